@@ -1,0 +1,55 @@
+#include "NumberText.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QRegularExpression &decimal()
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    return re;
+}
+
+QString tidy(bool negative, QString whole, QString fraction)
+{
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString out = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
+    if (negative && out != QLatin1String("0"))
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+} // namespace
+
+QString NumberText::divide(const QString &text, int places)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("0");
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return text;
+    QString digits = m.captured(2) + m.captured(3);
+    int point = int(m.captured(2).size()) - places;
+    if (point < 0) {
+        digits.prepend(QString(-point, QLatin1Char('0')));
+        point = 0;
+    }
+    return tidy(m.captured(1) == QLatin1String("-"), digits.left(point), digits.mid(point));
+}
+
+std::optional<QString> NumberText::multiply(const QString &text, int places)
+{
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    QString fraction = m.captured(3);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction.size() > places)
+        return std::nullopt;
+    fraction += QString(places - fraction.size(), QLatin1Char('0'));
+    return tidy(m.captured(1) == QLatin1String("-"), m.captured(2) + fraction, {});
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Number texts as the controller sends them: integers in tenths or hundredths,
+// "65535" for a failed sensor. Scaling works on the decimal digits, so it is exact.
+namespace NumberText {
+inline const QString kFault = QStringLiteral("65535");
+inline bool isFault(const QString &text) { return text == kFault; }
+
+// text / 10^places in its shortest decimal form; "" reads as 0; a text that is
+// not a decimal number is returned as it came.
+QString divide(const QString &text, int places);
+// text * 10^places for a decimal text, or none when it is no number or has more places.
+std::optional<QString> multiply(const QString &text, int places);
+} // namespace NumberText

@@ -1,0 +1,51 @@
+#pragma once
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Key to value. A null value stands for a line without "=": it is written back
+// as the bare key, so a round trip keeps what nobody edited.
+using PropertyMap = QMap<QString, QString>;
+using PropertyMapPtr = std::shared_ptr<PropertyMap>;
+
+// A set of key=value lines, as text joined by "^", as a map, and as a file of
+// the configuration folder joined by newlines.
+class Properties {
+public:
+    Properties(); // filled with nothing
+    explicit Properties(const QString &name); // reads the file if it exists
+
+    void sort();
+    // The "^"-joined text, or a null string for a store that was never filled.
+    QString readToString(const QString &delimiter = {}, const QString &name = {});
+    // The store's own map (changes to it are the store's), or null when never filled.
+    PropertyMapPtr readToObject(const QString &name = {});
+    // Returns false when a named file could not be written.
+    bool saveFromString(const QString &text, const QString &delimiter = {}, const QString &name = {});
+    bool saveFromObject(const PropertyMapPtr &map, const QString &name = {});
+    bool saveToFile(const QString &name = {});
+
+    bool filled() const { return bool(map_); }
+    QString name() const { return name_; }
+    const QStringList &lines() const { return lines_; }
+
+    // The configuration folder with its trailing separator.
+    static QString configFolder();
+    // A name that stays inside the configuration folder, else none.
+    static std::optional<QString> pathOf(const QString &name);
+    static bool exists(const QString &name);
+
+    static QStringList split(const QString &text, QChar delimiter);
+    static PropertyMapPtr parse(const QStringList &lines);
+
+private:
+    void fill(const QStringList &lines);
+    bool readFile();
+    bool writeFile();
+
+    QString name_;
+    QStringList lines_;
+    QString text_;
+    PropertyMapPtr map_;
+};

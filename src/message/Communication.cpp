@@ -1,0 +1,161 @@
+#include "Communication.h"
+
+#include "Clock.h"
+#include "CommonInformation.h"
+#include "Platform.h"
+#include "SoapService.h"
+
+#include <QUrl>
+
+namespace {
+struct HostState {
+    QString address = QStringLiteral("127.0.0.1");
+    qint64 port = 3550;
+    std::unique_ptr<Communication> comm;
+    // Connections that were replaced still answer the messages outstanding on them.
+    std::vector<std::unique_ptr<Communication>> retired;
+    std::optional<QString> cloudAddress;
+};
+HostState &host()
+{
+    static HostState state;
+    return state;
+}
+void captureCloud()
+{
+    if (!host().cloudAddress)
+        host().cloudAddress = CommonInformation::get().orvelAddr();
+}
+void forget()
+{
+    if (host().comm)
+        host().retired.push_back(std::move(host().comm));
+}
+
+// The poll timers that a changed network stops, in this order.
+const char *const kGuardedTimers[]
+    = {"RoomListView.timeout", "RoomDetailView.timeout", "RoomItemGroup.interval", "RoomListWinView.timeout",
+        "OrvelRoomListView.timeout", "DeviceControllerView.interval"};
+} // namespace
+
+Communication::Communication(const QString &serverAddress, qint64 port, QObject *parent)
+    : QObject(parent), address_(serverAddress), port_(port), portText_(QString::number(port))
+{ }
+
+Communication::~Communication() = default;
+
+void Communication::load(const QString &address, qint64 port)
+{
+    delete service_;
+    service_ = nullptr;
+    if (!Settings::isPlainHost(address) || port < 1 || port > 65535)
+        return;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(address);
+    url.setPort(int(port));
+    const qsizetype q = kServicePath.indexOf(QLatin1Char('?'));
+    url.setPath(kServicePath.left(q));
+    url.setQuery(kServicePath.mid(q + 1));
+    service_ = new SoapService(url, this);
+}
+
+void Communication::connect()
+{
+    if (port_ > kMaxPort) {
+        access_orvel_ = true;
+        if (!service_)
+            load(HostConnection::getServerAddr(), PortDefine::baseport);
+    } else {
+        access_orvel_ = false;
+        load(HostConnection::getServerAddr(), port_);
+    }
+    connected_ = true;
+}
+
+void Communication::connectWithTarget()
+{
+    access_orvel_ = false;
+    load(address_, port_);
+    connected_ = true;
+}
+
+bool Communication::networkChanged()
+{
+    auto &ci = CommonInformation::get();
+    if (ci.isOnOrvel || ci.wifiAddress.isEmpty() || OS::getNetworkAddress() == ci.wifiAddress)
+        return false;
+    for (const char *name : kGuardedTimers)
+        if (auto *slot = TimerSlot::find(QLatin1String(name)))
+            slot->clear();
+    ci.wifiAddress.clear();
+    if (ci.messageBoxes)
+        ci.messageBoxes->show(
+            QStringLiteral("您切换了网络，为了安全，您必须重新登录"), QStringLiteral("网络错误"));
+    if (ci.navigator)
+        ci.navigator->replace(QStringLiteral("GreenHouseLoginView"));
+    return true;
+}
+
+void Communication::sendline(const QByteArray &message, QObject *context, Reply callback)
+{
+    if (networkChanged())
+        return;
+    if (!connected_)
+        connect();
+    if (!service_)
+        return; // no usable address: nothing is sent
+    QPointer<QObject> alive(context);
+    const bool hasContext = context != nullptr;
+    auto deliver = [alive, hasContext, callback = std::move(callback)](const QString &text) {
+        if (!callback || (hasContext && !alive))
+            return;
+        // The first character is the server's own; what follows is the reply.
+        const qsizetype skip = text.isEmpty() ? 0 : (text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
+        callback(QStringView(text).mid(skip).toUtf8());
+    };
+    const QString body = QString::fromUtf8(message);
+    if (access_orvel_)
+        service_->call(QStringLiteral("requestRemote"), {portText_, body}, std::move(deliver));
+    else
+        service_->call(QStringLiteral("request"), {body}, std::move(deliver));
+}
+
+void HostConnection::setServerip(const QString &address)
+{
+    captureCloud();
+    if (address != host().address)
+        forget();
+    host().address = address == CommonInformation::get().orvelAddr() ? *host().cloudAddress : address;
+}
+
+QString HostConnection::getServerAddr()
+{
+    captureCloud();
+    return host().address;
+}
+
+void HostConnection::setPort(qint64 port)
+{
+    captureCloud();
+    if (port != host().port)
+        forget();
+    host().port = port;
+    getComm();
+}
+
+qint64 HostConnection::getPort()
+{
+    captureCloud();
+    return host().port;
+}
+
+Communication *HostConnection::getComm()
+{
+    captureCloud();
+    if (!host().comm)
+        host().comm = std::make_unique<Communication>(host().address, host().port);
+    return host().comm.get();
+}
+
+void HostConnection::reset() { host() = HostState{}; }

@@ -1,0 +1,73 @@
+#include "Field.h"
+
+namespace {
+// The longest prefix of at most `limit` bytes that ends on a character boundary.
+QByteArray cutUtf8(const QByteArray &bytes, qsizetype limit)
+{
+    if (bytes.size() <= limit)
+        return bytes;
+    qsizetype end = limit;
+    while (end > 0 && (static_cast<unsigned char>(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    return bytes.left(end);
+}
+
+constexpr int kMax[7] = {0, 9, 99, 999, 9999, 99999, 999999};
+} // namespace
+
+Field::Field(Kind kind, int length, const QString &data, const QString &label)
+    : kind_(kind), length_(length), label_(label)
+{
+    setStringData(data);
+}
+
+void Field::setStringData(const QString &text)
+{
+    data_ = text;
+    bytes_ = text.isNull() ? QByteArray() : text.toUtf8();
+}
+
+void Field::setNonStringData(qint64 value) { setStringData(QString::number(value)); }
+
+int Field::maxBytes() const { return kind_ == FIXLEN ? length_ : kMax[kind_]; }
+
+bool Field::fits() const { return bytes_.size() <= maxBytes(); }
+
+QByteArray Field::pack() const
+{
+    if (data_.isNull())
+        return {};
+    if (kind_ == FIXLEN) {
+        const QByteArray data = cutUtf8(bytes_, length_);
+        return QByteArray(length_ - data.size(), '0') + data;
+    }
+    const QByteArray data = cutUtf8(bytes_, kMax[kind_]);
+    return QByteArray::number(data.size()).rightJustified(kind_, '0') + data;
+}
+
+qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
+{
+    const qsizetype end = reply.size();
+    if (position < 0 || position >= end) {
+        setStringData(QStringLiteral(""));
+        return end;
+    }
+    if (kind_ == FIXLEN) {
+        const qsizetype take = std::min<qsizetype>(length_, end - position);
+        setStringData(QString::fromUtf8(reply.constData() + position, take));
+        return std::min(position + length_, end);
+    }
+    const qsizetype digitsEnd = std::min<qsizetype>(position + kind_, end);
+    const QByteArray prefix = reply.mid(position, digitsEnd - position).trimmed();
+    qsizetype count = 0;
+    for (char c : prefix) {
+        if (c < '0' || c > '9')
+            break;
+        count = count * 10 + (c - '0');
+    }
+    const qsizetype start = digitsEnd;
+    // A count never reaches past the bytes present.
+    const qsizetype take = std::min(count, end - start);
+    setStringData(QString::fromUtf8(reply.constData() + start, take));
+    return start + take;
+}
