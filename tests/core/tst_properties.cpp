@@ -1,0 +1,105 @@
+#include "Properties.h"
+#include "TestHome.h"
+#include "TestSuites.h"
+
+class TestProperties : public QObject {
+    Q_OBJECT
+private slots:
+    void readsFileLines()
+    {
+        TestHome home;
+        home.write(QStringLiteral("a.dat"), "a=1\n\nb=2\n");
+        Properties p(QStringLiteral("a.dat"));
+        QCOMPARE(p.readToString(QStringLiteral("^")), QStringLiteral("a=1^b=2"));
+        QCOMPARE(p.readToObject()->size(), 2);
+    }
+
+    void valueKeepsEverythingAfterFirstEquals()
+    {
+        Properties p;
+        p.saveFromString(QStringLiteral("k=x=y^flag^e="), QStringLiteral("^"));
+        auto map = p.readToObject();
+        QCOMPARE(map->value(QStringLiteral("k")), QStringLiteral("x=y"));
+        QVERIFY(map->value(QStringLiteral("flag")).isNull());
+        QVERIFY(!map->value(QStringLiteral("e")).isNull());
+        // Written back unchanged: nobody edited these lines.
+        p.saveFromObject(map);
+        p.sort();
+        QCOMPARE(p.readToString(), QStringLiteral("e=^flag^k=x=y"));
+    }
+
+    void lastDuplicateWinsInMap()
+    {
+        Properties p;
+        p.saveFromString(QStringLiteral("k=1^k=2"));
+        QCOMPARE(p.readToObject()->value(QStringLiteral("k")), QStringLiteral("2"));
+        QCOMPARE(p.lines().size(), 2);
+    }
+
+    void emptyKeySkipped()
+    {
+        auto map = std::make_shared<PropertyMap>();
+        map->insert(QString(""), QStringLiteral("z"));
+        map->insert(QStringLiteral("a"), QStringLiteral("1"));
+        Properties p;
+        p.saveFromObject(map);
+        QCOMPARE(p.readToString(), QStringLiteral("a=1"));
+    }
+
+    void emptyPiecesDropped()
+    {
+        Properties p;
+        p.saveFromString(QStringLiteral("^^a=1^"));
+        QCOMPARE(p.readToString(), QStringLiteral("a=1"));
+    }
+
+    void sortsByCharacterCode()
+    {
+        Properties p;
+        p.saveFromString(QStringLiteral("b=1^B=2^a.b=3^a=4^rule.1.group.2.x=1^rule.1.group.10.x=1"));
+        p.sort();
+        QCOMPARE(
+            p.readToString(), QStringLiteral("B=2^a.b=3^a=4^b=1^rule.1.group.10.x=1^rule.1.group.2.x=1"));
+    }
+
+    void missingFileAndUnnamedStore()
+    {
+        TestHome home;
+        Properties missing(QStringLiteral("nothing.dat"));
+        QVERIFY(!missing.readToObject());
+        QVERIFY(missing.readToString().isNull());
+        missing.sort();
+        QVERIFY(!missing.filled());
+
+        Properties unnamed;
+        QVERIFY(unnamed.readToObject()->isEmpty());
+        QCOMPARE(unnamed.readToString(), QStringLiteral(""));
+        QVERIFY(!unnamed.saveToFile());
+    }
+
+    void writesFileWithFoldersAndNoTrailingNewline()
+    {
+        TestHome home;
+        Properties p;
+        QVERIFY(p.saveFromString(
+            QStringLiteral("a=1^b=中"), QStringLiteral("^"), QStringLiteral("runtime/3.properties")));
+        QCOMPARE(home.read(QStringLiteral("runtime/3.properties")), QByteArray("a=1\nb=中"));
+        Properties xml;
+        QVERIFY(xml.saveFromString(
+            QStringLiteral("<?xml version=\"1.0\"?><a/>"), {}, QStringLiteral("houseconfig.xml")));
+        QCOMPARE(home.read(QStringLiteral("houseconfig.xml")), QByteArray("<?xml version=\"1.0\"?><a/>"));
+    }
+
+    void namesStayInsideConfigurationFolder()
+    {
+        TestHome home;
+        for (const char *name : {"../evil", "/etc/passwd", "a/../../b", "a\\b", "c:x", "", "a//b"})
+            QVERIFY2(!Properties::pathOf(QString::fromLatin1(name)), name);
+        Properties p;
+        QVERIFY(!p.saveFromString(QStringLiteral("a=1"), {}, QStringLiteral("../outside.dat")));
+        QVERIFY(!QFile::exists(home.dir.path() + QStringLiteral("/Documents/outside.dat")));
+        QVERIFY(Properties::pathOf(QStringLiteral("config/dev/3.properties")));
+    }
+};
+TW_TEST_SUITE(TestProperties);
+#include "tst_properties.moc"

@@ -1,0 +1,31 @@
+#pragma once
+#include <QObject>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+// Each test class registers itself; one program runs them all.
+inline std::vector<std::function<QObject *()>> &testSuites()
+{
+    static std::vector<std::function<QObject *()>> all;
+    return all;
+}
+
+template <typename T> struct RegisterSuite {
+    RegisterSuite()
+    {
+        testSuites().push_back([] { return new T; });
+    }
+};
+
+#define TW_TEST_SUITE(Class) static RegisterSuite<Class> register_##Class
+
+inline int runSuites(int argc, char **argv)
+{
+    int failed = 0;
+    for (auto &make : testSuites()) {
+        std::unique_ptr<QObject> suite(make());
+        failed += QTest::qExec(suite.get(), argc, argv);
+    }
+    return failed;
+}
