@@ -23,8 +23,10 @@ function(tw_qml_module target)
   if(A_SINGLETONS)
     set_source_files_properties(${A_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   endif()
+  string(REPLACE "." "/" module_path ${A_URI})
   qt_add_qml_module(${target}
     URI ${A_URI}
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     SOURCES ${A_SOURCES}

@@ -48,6 +48,10 @@ public:
     int orvelPort = 3550;
     QString orvelUserCode, orvelUserPwd, orvelHouses;
 
+    // `status` of the zone list: set by a local-monitor sign-in and never
+    // cleared; the zone list then leads back to the local monitor.
+    bool roomListStatus = false;
+
     // Selected zone and hand-overs
     int roomListSelectedIndex = 0;
     QList<QStringList> cameras;

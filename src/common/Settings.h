@@ -11,8 +11,9 @@ struct Settings {
     int cloud_web_port = 80;
     QString catalogue_url;
     QString map_url;
-    QString auth_code;
-    QString summary_auth_code;
+    // The controller checks these codes; a server is built with the same values.
+    QString auth_code = QStringLiteral("583310");
+    QString summary_auth_code = QStringLiteral("583311");
     QString demo_camera_url;
     QString demo_camera_stream;
 

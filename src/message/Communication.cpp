@@ -97,14 +97,19 @@ bool Communication::networkChanged()
     return true;
 }
 
-void Communication::sendline(const QByteArray &message, QObject *context, Reply callback)
+void Communication::sendline(
+    const QByteArray &message, QObject *context, Reply callback, std::function<void()> failed)
 {
     if (networkChanged())
         return;
     if (!connected_)
         connect();
-    if (!service_)
-        return; // no usable address: nothing is sent
+    if (!service_) {
+        // No usable address: nothing is sent.
+        if (failed)
+            failed();
+        return;
+    }
     QPointer<QObject> alive(context);
     const bool hasContext = context != nullptr;
     auto deliver = [alive, hasContext, callback = std::move(callback)](const QString &text) {
@@ -114,11 +119,16 @@ void Communication::sendline(const QByteArray &message, QObject *context, Reply 
         const qsizetype skip = text.isEmpty() ? 0 : (text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
         callback(QStringView(text).mid(skip).toUtf8());
     };
+    auto fail = [alive, hasContext, failed = std::move(failed)](const QString &) {
+        if (failed && (!hasContext || alive))
+            failed();
+    };
     const QString body = QString::fromUtf8(message);
     if (access_orvel_)
-        service_->call(QStringLiteral("requestRemote"), {portText_, body}, std::move(deliver));
+        service_->call(
+            QStringLiteral("requestRemote"), {portText_, body}, std::move(deliver), std::move(fail));
     else
-        service_->call(QStringLiteral("request"), {body}, std::move(deliver));
+        service_->call(QStringLiteral("request"), {body}, std::move(deliver), std::move(fail));
 }
 
 void HostConnection::setServerip(const QString &address)

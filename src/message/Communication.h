@@ -25,8 +25,10 @@ public:
     // Prepares the service for this connection's own address and port.
     void connectWithTarget();
     // Sends one message; the reply, less its first character and as UTF-8,
-    // reaches `callback` while `context` lives. A failed call answers nothing.
-    void sendline(const QByteArray &message, QObject *context, Reply callback);
+    // reaches `callback` while `context` lives. A failed call shows nothing;
+    // `failed`, when given, lets the sender let go of it.
+    void sendline(
+        const QByteArray &message, QObject *context, Reply callback, std::function<void()> failed = {});
 
     QString serverAddress() const { return address_; }
     qint64 port() const { return port_; }

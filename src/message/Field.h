@@ -8,6 +8,7 @@ public:
     enum Kind { FIXLEN = 0, LVAR = 1, LLVAR = 2, LLLVAR = 3, LLLLVAR = 4, LLLLLVAR = 5, LLLLLLVAR = 6 };
 
     Field(Kind kind, int length, const QString &data, const QString &label);
+    Field() : Field(LVAR, 9, QStringLiteral(""), QString()) { }
 
     QString getData() const { return data_; }
     bool isNull() const { return data_.isNull(); }

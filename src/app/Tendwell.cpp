@@ -1,0 +1,142 @@
+#include "Tendwell.h"
+
+#include "CommonInformation.h"
+#include "Communication.h"
+#include "Device.h"
+#include "HouseTypeUtils.h"
+#include "Navigator.h"
+#include "Platform.h"
+#include "Popups.h"
+#include "ViewKinds.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tendwell_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Tendwell_SkinPlugin)
+Q_IMPORT_QML_PLUGIN(Tendwell_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Tendwell_AppPlugin)
+TENDWELL_IMPORT_VIEW_PLUGINS
+
+Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), options_(options)
+{
+    auto &ci = CommonInformation::get();
+    ci.settings = options.settings;
+    ci.setOrvelAddr(options.settings.cloud_address);
+    if (!options.settings.system_name.isEmpty())
+        Device::setSystemName(options.settings.system_name);
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml")));
+    if (!stage())
+        qFatal("Tendwell: the main window could not be built");
+    navigator_ = std::make_unique<Navigator>(engine_.get(), stage());
+    popups_ = std::make_unique<PopupHost>(engine_.get(), stage());
+    registerViewKinds(*navigator_);
+}
+
+Tendwell::~Tendwell()
+{
+    auto &ci = CommonInformation::get();
+    if (ci.navigator == navigator_.get())
+        ci.navigator = nullptr;
+    if (ci.messageBoxes == popups_.get())
+        ci.messageBoxes = nullptr;
+    if (auto *current = navigator_->current())
+        delete current;
+}
+
+QQuickWindow *Tendwell::window() const
+{
+    return engine_->rootObjects().isEmpty() ? nullptr
+                                            : qobject_cast<QQuickWindow *>(engine_->rootObjects().first());
+}
+
+QQuickItem *Tendwell::stage() const
+{
+    auto *w = window();
+    return w ? w->findChild<QQuickItem *>(QStringLiteral("stage")) : nullptr;
+}
+
+int Tendwell::editionCode(const Settings &settings)
+{
+    if (settings.edition == QLatin1String("livestock-phone"))
+        return OS::BREEDING_ANDROID;
+    if (settings.edition == QLatin1String("livestock-desktop"))
+        return OS::BREEDING_WINDOWS;
+    return OS::getType();
+}
+
+void Tendwell::moveStoredFiles()
+{
+    const QDir from(Device::privateStorageFolder());
+    if (!from.exists())
+        return;
+    const QString to = Properties::configFolder();
+    QDir().mkpath(to);
+    for (const QFileInfo &entry :
+        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + entry.fileName();
+        const QFileInfo existing(target);
+        if (existing.isDir() && !existing.isSymLink())
+            QDir(target).removeRecursively();
+        else if (existing.exists() || existing.isSymLink())
+            QFile::remove(target);
+        // An entry that cannot be moved stays; it must not keep the client from starting.
+        if (!QFile::rename(entry.absoluteFilePath(), target))
+            qWarning("could not move %s into the configuration folder", qPrintable(entry.fileName()));
+    }
+}
+
+void Tendwell::initme()
+{
+    auto &ci = CommonInformation::get();
+    ci.os = editionCode(options_.settings);
+    PortDefine::baseport = 3550;
+    ci.navigator = navigator_.get();
+    ci.messageBoxes = popups_.get();
+    ci.applicationDPI = AutoDpiClass::density();
+    ci.resScaling = ci.applicationDPI / 160.0;
+    moveStoredFiles();
+    if (Properties::exists(HouseTypeUtils::fileName))
+        HouseTypeUtils::loadHouseTypeStrings();
+
+    // The launch's own invocation is handled before the first view is created.
+    onInvokeEvent(options_.arguments);
+    QString first = QStringLiteral("GreenHouseLoginView");
+    if (ci.os == OS::BREEDING_ANDROID)
+        first = QStringLiteral("BreedingLogin");
+    else if (ci.os == OS::BREEDING_WINDOWS)
+        first = QStringLiteral("WinLogin");
+    else if (ci.os == OS::IOS)
+        ci.setShowExit(false);
+    if (!navigator_->has(first)) {
+        qWarning("%s is not in this build; opening the greenhouse login", qPrintable(first));
+        first = QStringLiteral("GreenHouseLoginView");
+    }
+    navigator_->replace(first);
+    if (auto *w = window())
+        w->show();
+}
+
+void Tendwell::onInvokeEvent(const QStringList &arguments)
+{
+    auto &ci = CommonInformation::get();
+    if (arguments.contains(QStringLiteral("win")))
+        ci.standalone = false;
+    auto *w = window();
+    if (ci.os == OS::WINDOWS && w) {
+        const int height = Device::screenSize().height() - 50;
+        const int width = qRound(height * 9 / 16.0);
+        w->setMinimumSize({width, height});
+        w->setMaximumSize({width, height});
+        w->resize(width, height);
+    }
+}

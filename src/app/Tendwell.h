@@ -1,0 +1,44 @@
+#pragma once
+#include "Settings.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class Navigator;
+class PopupHost;
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// The application: one window holding one view navigator.
+class Tendwell : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        Settings settings;
+        QStringList arguments; // the launch's own arguments
+    };
+    explicit Tendwell(const Options &options, QObject *parent = nullptr);
+    ~Tendwell() override;
+
+    // The start-up sequence, once the first layout is complete.
+    void initme();
+    // The launch and every later invocation.
+    void onInvokeEvent(const QStringList &arguments);
+
+    QQuickWindow *window() const;
+    QQuickItem *stage() const;
+    Navigator *navigator() const { return navigator_.get(); }
+    QQmlApplicationEngine *engine() const { return engine_.get(); }
+
+    static int editionCode(const Settings &settings);
+    // Moves every entry of the private storage folder into the configuration folder.
+    static void moveStoredFiles();
+
+private:
+    Options options_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<Navigator> navigator_;
+    std::unique_ptr<PopupHost> popups_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+class Navigator;
+
+// The table of view kinds: every screen of this build, by the name the
+// navigator opens it with.
+void registerViewKinds(Navigator &navigator);
+
+#define TENDWELL_IMPORT_VIEW_PLUGINS                                                                         \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LoginPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)

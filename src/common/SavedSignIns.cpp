@@ -1,0 +1,108 @@
+#include "SavedSignIns.h"
+
+#include "CommonInformation.h"
+#include "Properties.h"
+#include "Secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+bool unsafe(const QString &text)
+{
+    return text.contains(QLatin1Char('^')) || text.contains(QLatin1Char('='))
+        || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+PropertyMapPtr readMap(const QString &file)
+{
+    Properties store(file);
+    auto map = store.readToObject();
+    return map ? map : std::make_shared<PropertyMap>();
+}
+
+// Steps common to every writer: protect what is still plain, write the whole map.
+bool writeMap(const QString &file, const PropertyMapPtr &map)
+{
+    for (auto it = map->begin(); it != map->end(); ++it)
+        if (SavedSignIns::isPasswordKey(file, it.key()) && !it.value().isNull()
+            && !Secrets::isProtected(it.value()))
+            it.value() = Secrets::protect(it.value());
+    Properties store;
+    return store.saveFromObject(map, file);
+}
+
+QString revealOrEmpty(const QString &stored)
+{
+    if (stored.isNull())
+        return QString("");
+    return Secrets::reveal(stored).value_or(QString(""));
+}
+} // namespace
+
+bool SavedSignIns::isPasswordKey(const QString &file, const QString &key)
+{
+    if (file == cookie)
+        return true;
+    return file == cockie && key != QLatin1String(local.user) && key != QLatin1String(cloud.user)
+        && key != QLatin1String(monitor.user);
+}
+
+bool SavedSignIns::savePair(const Pair &pair, const QString &user, const QString &password)
+{
+    auto map = readMap(cockie);
+    if (!unsafe(user) && !unsafe(password)) {
+        map->insert(QLatin1String(pair.user), user);
+        map->insert(QLatin1String(pair.password), Secrets::protect(password));
+    }
+    return writeMap(cockie, map);
+}
+
+bool SavedSignIns::savePassword(const QString &file, const QString &key, const QString &password)
+{
+    auto map = readMap(file);
+    if (!key.isEmpty() && !unsafe(key) && !unsafe(password))
+        map->insert(key, Secrets::protect(password));
+    return writeMap(file, map);
+}
+
+std::optional<std::pair<QString, QString>> SavedSignIns::readPair(const Pair &pair)
+{
+    Properties store(cockie);
+    const auto map = store.readToObject();
+    if (!map)
+        return std::nullopt;
+    const QString user = map->value(QLatin1String(pair.user));
+    return std::pair{
+        user.isNull() ? QString("") : user, revealOrEmpty(map->value(QLatin1String(pair.password)))};
+}
+
+std::optional<QString> SavedSignIns::readPassword(const QString &file, const QString &key)
+{
+    Properties store(file);
+    const auto map = store.readToObject();
+    if (!map)
+        return std::nullopt;
+    return revealOrEmpty(map->value(key));
+}
+
+std::optional<QMap<QString, QString>> SavedSignIns::readHandOver()
+{
+    Properties store(logindata);
+    const auto map = store.readToObject();
+    if (!map)
+        return std::nullopt;
+    return *map;
+}
+
+bool CheckVersion::updated()
+{
+    QDir().mkpath(Properties::configFolder());
+    const auto path = Properties::pathOf(QStringLiteral("last_version"));
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(CommonInformation::version.toUtf8());
+    return file.commit();
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+// One picture of our icon set, drawn sharp at any scale.
+Image {
+    property string name
+    property bool dark: false
+
+    source: name ? Theme.icon(name + (dark ? "-dark" : "")) : ""
+    sourceSize.width: width * 2
+    sourceSize.height: height * 2
+    fillMode: Image.PreserveAspectFit
+    width: 48
+    height: 48
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Layouts
+import Tendwell.Style
+import Tendwell.Widgets
+
+// One zone row: name and state on top, the main readings below.
+Rectangle {
+    id: row
+
+    required property int index
+    required property string name
+    required property string comm
+    required property string comm_color
+    required property string control
+    required property string control_color
+    required property string temperature
+    required property string tem_color
+    required property string wet
+    required property string wet_color
+    required property string light
+    required property string light_color
+    required property string co2
+    required property string co2_color
+    required property string radiation
+    required property string radiation_color
+    required property string photosynthesis
+    required property string photosynthesis_color
+    required property bool torvane
+
+    objectName: "row" + index
+    width: ListView.view ? ListView.view.width : 0
+    height: 190
+    radius: Theme.radius
+    border.width: 1
+    border.color: Theme.line
+    gradient: Gradient {
+        GradientStop {
+            position: 0
+            color: tap.pressed ? Theme.pressed : "#FFFFFF"
+        }
+        GradientStop {
+            position: 1
+            color: tap.pressed ? Theme.pressed : "#F1F1F1"
+        }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: row.name
+
+    RowLayout {
+        x: Theme.pad
+        y: 18
+        width: parent.width - 2 * Theme.pad
+        spacing: 14
+
+        Text {
+            text: row.name
+            font.family: Theme.font
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.text
+            Layout.fillWidth: true
+        }
+        StateChip {
+            objectName: "comm"
+            text: row.comm
+            tone: row.comm_color
+        }
+        StateChip {
+            objectName: "control"
+            text: row.control
+            tone: row.control_color
+        }
+        Icon {
+            name: "chevron"
+            dark: true
+            width: 36
+            height: 36
+        }
+    }
+    RowLayout {
+        x: Theme.pad
+        y: 92
+        width: parent.width - 2 * Theme.pad
+        spacing: 8
+
+        Reading {
+            objectName: "temperature"
+            label: "温度"
+            value: row.temperature
+            unit: "℃"
+            tone: row.tem_color
+            large: false
+            Layout.fillWidth: true
+        }
+        Reading {
+            objectName: "wet"
+            label: "湿度"
+            value: row.wet
+            unit: "%"
+            tone: row.wet_color
+            large: false
+            Layout.fillWidth: true
+        }
+        Reading {
+            objectName: "co2"
+            label: "CO₂"
+            value: row.co2
+            unit: "ppm"
+            tone: row.co2_color
+            large: false
+            Layout.fillWidth: true
+        }
+        Reading {
+            objectName: "light"
+            visible: !row.torvane
+            label: "光照"
+            value: row.light
+            unit: "lux"
+            tone: row.light_color
+            large: false
+            Layout.fillWidth: true
+        }
+        Reading {
+            objectName: "radiation"
+            visible: row.torvane
+            label: "辐射"
+            value: row.radiation
+            unit: "w/m2"
+            tone: row.radiation_color
+            large: false
+            Layout.fillWidth: true
+        }
+        Reading {
+            objectName: "photosynthesis"
+            visible: row.torvane
+            label: "光合"
+            value: row.photosynthesis
+            unit: "μmol"
+            tone: row.photosynthesis_color
+            large: false
+            Layout.fillWidth: true
+        }
+    }
+    TapHandler {
+        id: tap
+
+        onTapped: row.ListView.view.model.choose(row.index)
+    }
+}

@@ -1,0 +1,185 @@
+#include "RoomListView.h"
+
+#include "CommonInformation.h"
+#include "Communication.h"
+#include "Platform.h"
+#include "QueryRoomListRequest.h"
+#include "ZoneTexts.h"
+
+namespace {
+const QString kBlack = QStringLiteral("#000000");
+const QString kRed = QStringLiteral("#FF0000");
+const QString kGreen = QStringLiteral("#5CC93C");
+const QString kYellow = QStringLiteral("#FFFF00");
+} // namespace
+
+QVariant RoomRows::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &r = rows_[size_t(index.row())];
+    const QString *fields[] = {&r.name, &r.serial, &r.comm, &r.comm_color, &r.control, &r.control_color,
+        &r.temperature, &r.tem_color, &r.wet, &r.wet_color, &r.light, &r.light_color, &r.co2, &r.co2_color,
+        &r.radiation, &r.radiation_color, &r.photosynthesis, &r.photosynthesis_color};
+    const int i = role - Qt::UserRole;
+    if (i == int(std::size(fields)))
+        return torvane;
+    return i >= 0 && i < int(std::size(fields)) ? QVariant(*fields[i]) : QVariant();
+}
+
+QHash<int, QByteArray> RoomRows::roleNames() const
+{
+    static const char *const names[] = {"name", "serial", "comm", "comm_color", "control", "control_color",
+        "temperature", "tem_color", "wet", "wet_color", "light", "light_color", "co2", "co2_color",
+        "radiation", "radiation_color", "photosynthesis", "photosynthesis_color"};
+    QHash<int, QByteArray> roles;
+    for (int i = 0; i < int(std::size(names)); ++i)
+        roles.insert(Qt::UserRole + i, names[i]);
+    roles.insert(Qt::UserRole + int(std::size(names)), "torvane");
+    return roles;
+}
+
+void RoomRows::reset(std::vector<Row> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i)
+{
+    const ZoneRecord &z = reply.records.at(i);
+    Row r;
+    r.serial = z.at(ZoneRecord::serial);
+    r.name = r.serial + QStringLiteral("号区");
+    const auto comm = ZoneTexts::comm(z.at(ZoneRecord::comm_status), kGreen, kRed, kGreen);
+    r.comm = comm.text;
+    r.comm_color = comm.color;
+    const auto control = ZoneTexts::control(z.at(ZoneRecord::control_type), kGreen, kRed, kYellow, kGreen);
+    r.control = control.text;
+    r.control_color = control.color;
+    const auto tem = ZoneTexts::reading(z.at(ZoneRecord::temprature), 1, kBlack, kRed);
+    r.temperature = tem.text;
+    r.tem_color = tem.color;
+    const auto wet = ZoneTexts::reading(z.at(ZoneRecord::wet), 1, kBlack, kRed);
+    r.wet = wet.text;
+    r.wet_color = wet.color;
+    const auto light = ZoneTexts::reading(z.at(ZoneRecord::light), 0, kBlack, kRed);
+    r.light = light.text;
+    r.light_color = light.color;
+    // A failed CO2 sensor reads as 0, not as a fault.
+    const QString co2 = reply.extra.value(ZoneExtraLists::co2, i).value_or(QString(""));
+    r.co2 = co2 == QLatin1String("65535") ? QStringLiteral("0") : co2;
+    r.co2_color = kBlack;
+    const auto radiation = reply.extra.value(ZoneExtraLists::radiation, i);
+    const auto rad = radiation ? ZoneTexts::reading(*radiation, 2, kBlack, kRed)
+                               : ZoneTexts::Shown{QStringLiteral("0"), kBlack};
+    r.radiation = rad.text;
+    r.radiation_color = rad.color;
+    const auto photo = ZoneTexts::reading(
+        reply.extra.value(ZoneExtraLists::photosynthesis, i).value_or(QString("")), 0, kBlack, kRed);
+    r.photosynthesis = photo.text;
+    r.photosynthesis_color = photo.color;
+    return r;
+}
+
+RoomListView::RoomListView(QQuickItem *parent) : View(parent)
+{
+    home->setIcon(QStringLiteral("home"));
+    upd_pwd->setIcon(QStringLiteral("key"));
+    bt_exit->setIcon(QStringLiteral("exit"));
+    enter_roomlist->setIcon(QStringLiteral("swap"));
+    bt_usermanager->setIcon(QStringLiteral("users"));
+    bt_wsconfigure->setIcon(QStringLiteral("weather"));
+    connect(home, &ActionValue::triggered, this, [this] { leave(QStringLiteral("RoomListView")); });
+    connect(upd_pwd, &ActionValue::triggered, this, [this] { leave(QStringLiteral("ChangePasswordView")); });
+    connect(bt_usermanager, &ActionValue::triggered, this, [this] { leave(QStringLiteral("UserView")); });
+    connect(bt_wsconfigure, &ActionValue::triggered, this,
+        [this] { leave(QStringLiteral("WeatherStationView")); });
+    connect(roomlist, &RoomRows::chosen, this, &RoomListView::roomlist_clickHandler);
+    connect(enter_roomlist, &ActionValue::triggered, this, &RoomListView::enter_roomlist_clickHandler);
+    connect(bt_exit, &ActionValue::triggered, this, [this] {
+        timeout.clear();
+        quit();
+    });
+}
+
+RoomListView::~RoomListView()
+{
+    if (loading_)
+        loading_->remove();
+}
+
+void RoomListView::created()
+{
+    auto &ci = CommonInformation::get();
+    if (ci.messageBoxes)
+        loading_ = ci.messageBoxes->show(QStringLiteral("数据正在加载中..."), QStringLiteral("提示"));
+    timeout.arm(300, this, [this] { poll(); });
+    const bool livestock = PortDefine::baseport == 6550;
+    enter_roomlist->setVisible(ci.loginType == QLatin1String("1") || ci.roomListStatus);
+    bt_usermanager->setVisible(ci.usertype == QLatin1String("1"));
+    if (livestock)
+        enter_roomlist->setLabel(QStringLiteral("切换畜舍"));
+    if (ci.houseid != 0)
+        lb_title->setText(QString::number(ci.houseid)
+            + (livestock ? QStringLiteral("号畜舍分区一览") : QStringLiteral("号温室分区一览")));
+    else
+        lb_title->setText(livestock ? QStringLiteral("本地畜舍分区一览") : QStringLiteral("温室分区一览"));
+    torvane_ = roomlist->torvane = ci.housetype == HouseType::TORVANE;
+    bt_exit->setVisible(ci.showExit());
+    // Screens that this build lacks are shown disabled.
+    for (auto [action, kind] : {std::pair{upd_pwd, "ChangePasswordView"}, {bt_usermanager, "UserView"},
+             {bt_wsconfigure, "WeatherStationView"}})
+        action->setEnabled(canOpen(QLatin1String(kind)));
+    enter_roomlist->setEnabled(
+        canOpen(ci.roomListStatus ? QStringLiteral("LocalView") : QStringLiteral("OrvelRoomListView")));
+}
+
+void RoomListView::poll()
+{
+    auto *request = new QueryRoomListRequest(this);
+    request->query(CommonInformation::get().usercode, [this](const ZoneReply &reply) { onReply(reply); });
+    timeout.arm(10000, this, [this] { poll(); });
+}
+
+void RoomListView::onReply(const ZoneReply &reply)
+{
+    if (loading_ && loading_->shown())
+        loading_->remove();
+    loading_.reset();
+    std::vector<RoomRows::Row> rows;
+    for (qsizetype i = 0; i < reply.records.size(); ++i)
+        rows.push_back(RoomRows::rowOf(reply, i));
+    roomlist->reset(std::move(rows));
+}
+
+void RoomListView::leave(const QString &kind)
+{
+    timeout.clear();
+    open(kind);
+}
+
+void RoomListView::roomlist_clickHandler(int row)
+{
+    if (row < 0 || row >= roomlist->rowCount())
+        return;
+    auto &ci = CommonInformation::get();
+    ci.setSerial(roomlist->rows()[size_t(row)].serial);
+    ci.roomListSelectedIndex = row;
+    leave(QStringLiteral("RoomDetailView"));
+}
+
+void RoomListView::enter_roomlist_clickHandler()
+{
+    auto &ci = CommonInformation::get();
+    if (ci.roomListStatus)
+        return leave(QStringLiteral("LocalView"));
+    if (ci.loginType != QLatin1String("1"))
+        return;
+    HostConnection::setPort(ci.orvelPort);
+    HostConnection::setServerip(ci.orvelAddr());
+    ci.passwd = ci.orvelUserPwd;
+    ci.usercode = ci.orvelUserCode;
+    leave(QStringLiteral("OrvelRoomListView"));
+}

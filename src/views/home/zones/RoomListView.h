@@ -1,0 +1,86 @@
+#pragma once
+#include "Clock.h"
+#include "Values.h"
+#include "View.h"
+
+#include <QAbstractListModel>
+#include <memory>
+
+class MessageBoxHandle;
+struct ZoneReply;
+
+// The rows of the zone list, one per zone record of the last reply.
+class RoomRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("held by the zone list")
+public:
+    struct Row {
+        QString name, serial, comm, comm_color, control, control_color, temperature, tem_color, wet,
+            wet_color, light, light_color, co2, co2_color, radiation, radiation_color, photosynthesis,
+            photosynthesis_color;
+    };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex & = {}) const override { return int(rows_.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    void reset(std::vector<Row> rows);
+    // The user chose a row.
+    Q_INVOKABLE void choose(int row) { emit chosen(row); }
+    const std::vector<Row> &rows() const { return rows_; }
+    static Row rowOf(const ZoneReply &reply, qsizetype i);
+
+    bool torvane = false;
+
+signals:
+    void chosen(int row);
+
+private:
+    std::vector<Row> rows_;
+};
+
+// The zones of the signed-in house with their state and main readings,
+// refreshed every 10 s.
+class RoomListView : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RoomRows *roomlist MEMBER roomlist CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
+    Q_PROPERTY(ActionValue *enter_roomlist MEMBER enter_roomlist CONSTANT)
+    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT)
+    Q_PROPERTY(ActionValue *bt_wsconfigure MEMBER bt_wsconfigure CONSTANT)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
+    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(bool torvane READ torvane CONSTANT)
+
+public:
+    static inline TimerSlot timeout{"RoomListView.timeout"};
+
+    explicit RoomListView(QQuickItem *parent = nullptr);
+    ~RoomListView() override;
+
+    RoomRows *const roomlist = new RoomRows(this);
+    LabelValue *const lb_title = new LabelValue(this, "lb_title");
+    ActionValue *const enter_roomlist = new ActionValue(this, "enter_roomlist", QStringLiteral("切换温室"));
+    ActionValue *const bt_usermanager = new ActionValue(this, "bt_usermanager", QStringLiteral("用户管理"));
+    ActionValue *const bt_wsconfigure = new ActionValue(this, "bt_wsconfigure", QStringLiteral("气象站设置"));
+    ActionValue *const home = new ActionValue(this, "home", QStringLiteral("刷新"));
+    ActionValue *const upd_pwd = new ActionValue(this, "upd_pwd", QStringLiteral("修改密码"));
+    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
+
+    bool torvane() const { return torvane_; }
+    Q_INVOKABLE void roomlist_clickHandler(int row);
+    void enter_roomlist_clickHandler();
+
+protected:
+    void created() override;
+
+private:
+    void poll();
+    void onReply(const ZoneReply &reply);
+    void leave(const QString &kind);
+
+    std::shared_ptr<MessageBoxHandle> loading_;
+    bool torvane_ = false;
+};

@@ -1,0 +1,267 @@
+#include "GreenHouseLoginView.h"
+
+#include "CommonInformation.h"
+#include "Communication.h"
+#include "ConfigMessages.h"
+#include "HouseTypeUtils.h"
+#include "LoginRequest.h"
+#include "OrvelLoginRequest.h"
+#include "Platform.h"
+#include "Popups.h"
+#include "SavedSignIns.h"
+
+#include <QDesktopServices>
+#include <QQuickWindow>
+#include <QUrl>
+
+GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent) : View(parent)
+{
+    img_upd->setIcon(QStringLiteral("refresh"));
+    bt_login->setIcon(QStringLiteral("user"));
+    bt_exit->setIcon(QStringLiteral("exit"));
+    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
+        connect(box, &ToggleValue::clicked, this, [this, box] { checkbox_clickHandler(box); });
+    connect(bt_login, &ActionValue::triggered, this, &GreenHouseLoginView::bt_login_clickHandler);
+    connect(img_upd, &ActionValue::triggered, this, &GreenHouseLoginView::img_upd_clickHandler);
+    connect(bt_exit, &ActionValue::triggered, this, &GreenHouseLoginView::bt_exit_clickHandler);
+    connect(bt_update, &ActionValue::triggered, this,
+        [] { QDesktopServices::openUrl(QUrl(CheckVersion::urlUpdate)); });
+    connect(bt_cancel, &ActionValue::triggered, this, [this] { setNoticeShown(false); });
+}
+
+bool GreenHouseLoginView::livestock() const { return PortDefine::baseport == 6550; }
+
+QString GreenHouseLoginView::version() const { return CommonInformation::version; }
+
+bool GreenHouseLoginView::hosted() const
+{
+    const auto &ci = CommonInformation::get();
+    return ci.os == OS::WINDOWS && !ci.standalone;
+}
+
+void GreenHouseLoginView::created()
+{
+    auto &ci = CommonInformation::get();
+    const bool catalogue = Properties::exists(HouseTypeUtils::fileName);
+    bt_exit->setVisible(ci.showExit());
+    isFirst = true;
+    if (ci.os == OS::IOS) {
+        bt_update->setVisible(false);
+        bt_cancel->setVisible(false);
+        if (catalogue)
+            isFirst = false;
+    } else {
+        if (hosted()) {
+            for (Value *v : std::initializer_list<Value *>{
+                     locallogin, orvellogin, testlogin, warning, bt_update, bt_cancel})
+                v->setVisible(false);
+            if (const auto handOver = SavedSignIns::readHandOver()) {
+                const QString user = handOver->value(QStringLiteral("usercode"));
+                usercode->setText(user.contains(QLatin1String("admin")) ? QStringLiteral("admin") : user);
+                serverAddr = handOver->value(QStringLiteral("serverAddr"));
+                serverPort = handOver->value(QStringLiteral("serverPort"));
+                passwordKey = handOver->value(QStringLiteral("passwordKey"));
+                if (const auto saved = SavedSignIns::readPassword(SavedSignIns::cookie, passwordKey))
+                    userpass->setText(*saved);
+            }
+        } else {
+            for (Value *v : std::initializer_list<Value *>{warning, bt_update, bt_cancel})
+                v->setVisible(false);
+            HostConnection::setServerip(ci.settings.local_address);
+            if (const auto pair = SavedSignIns::readPair(SavedSignIns::local)) {
+                usercode->setText(pair->first);
+                userpass->setText(pair->second);
+            }
+        }
+        if (catalogue)
+            isFirst = false;
+    }
+    // Modes whose screens this build lacks are shown disabled.
+    orvellogin->setEnabled(canOpen(QStringLiteral("OrvelRoomListView")));
+    testlogin->setEnabled(canOpen(QStringLiteral("LocalView")));
+
+    warning->setText(CheckVersion::warning);
+    setNoticeShown(CheckVersion::isUpdate);
+    if (isFirst)
+        download();
+}
+
+void GreenHouseLoginView::setDownloading(bool on)
+{
+    if (on != downloading_) {
+        downloading_ = on;
+        emit downloadingChanged();
+    }
+}
+
+void GreenHouseLoginView::setNoticeShown(bool on)
+{
+    if (on != noticeShown_) {
+        noticeShown_ = on;
+        emit noticeShownChanged();
+    }
+}
+
+void GreenHouseLoginView::alert(const QString &text) { MobileAlert::alert(text, this); }
+
+void GreenHouseLoginView::download()
+{
+    const auto &ci = CommonInformation::get();
+    HostConnection::setServerip(ci.orvelAddr());
+    HostConnection::setPort(PortDefine::baseport);
+    auto *request = new DownloadHouseUI(this);
+    request->download([this](const QList<Field> &fields) { onDownloaded(fields.value(1).getData()); });
+    connect(request, &QObject::destroyed, this, [this] { setDownloading(false); });
+}
+
+void GreenHouseLoginView::img_upd_clickHandler()
+{
+    setDownloading(true);
+    download();
+}
+
+void GreenHouseLoginView::onDownloaded(const QString &catalogue)
+{
+    setDownloading(false);
+    const bool passed = HouseTypeUtils::isCatalogueText(catalogue) && HouseTypeUtils::loadHouseTypeStrings();
+    if (isFirst) {
+        isFirst = false;
+        return;
+    }
+    alert(passed ? QStringLiteral("下载成功!") : QStringLiteral("下载失败!"));
+}
+
+GreenHouseLoginView::Mode GreenHouseLoginView::mode() const
+{
+    if (hosted())
+        return Mode::Hosted;
+    if (locallogin->checked())
+        return Mode::Local;
+    if (testlogin->checked())
+        return Mode::Monitor;
+    if (orvellogin->checked())
+        return Mode::Cloud;
+    return Mode::Default;
+}
+
+void GreenHouseLoginView::bt_login_clickHandler()
+{
+    auto &ci = CommonInformation::get();
+    if (!Properties::exists(HouseTypeUtils::fileName))
+        return alert(QStringLiteral("首次签到，请点击左上角的图标下载系统配置!"));
+    if (usercode->text().trimmed().isEmpty())
+        return alert(QStringLiteral("请输入您的用户代码"));
+    if (userpass->text().trimmed().isEmpty())
+        return alert(QStringLiteral("请输入您的密码"));
+    ci.loginType = QStringLiteral("0");
+    // What goes out is what the reply acts on, whatever the inputs say by then.
+    const QString user = usercode->normalised();
+    const QString password = userpass->normalised();
+    const Mode m = mode();
+    switch (m) {
+    case Mode::Hosted: {
+        HostConnection::setServerip(serverAddr);
+        HostConnection::setPort(serverPort.toLongLong());
+        auto *request = new LoginRequest(this);
+        request->login(user, password, [this](const LoginReply &reply) { onHostedReply(reply); });
+        return;
+    }
+    case Mode::Monitor:
+        ci.usercode = usercode->text();
+        SavedSignIns::savePair(SavedSignIns::monitor, user, password);
+        ci.roomListStatus = true;
+        open(QStringLiteral("LocalView"));
+        return;
+    case Mode::Cloud: {
+        ci.isOnOrvel = true;
+        HostConnection::setServerip(ci.orvelAddr());
+        HostConnection::setPort(PortDefine::baseport);
+        ci.loginType = QStringLiteral("1");
+        auto *request = new OrvelLoginRequest(this);
+        request->login(user, password, [this, user, password](const CloudReply &reply) {
+            onCloudReply(user, password, reply.responseCode, reply.usertype, reply.houses);
+        });
+        return;
+    }
+    case Mode::Local:
+        HostConnection::setServerip(ci.settings.local_address);
+        [[fallthrough]];
+    case Mode::Default: {
+        ci.isOnOrvel = false;
+        auto *request = new LoginRequest(this);
+        request->login(user, password, [this, m](const LoginReply &reply) { onHouseReply(m, reply); });
+        return;
+    }
+    }
+}
+
+void GreenHouseLoginView::onHouseReply(Mode m, const LoginReply &reply)
+{
+    auto &ci = CommonInformation::get();
+    if (reply.isError)
+        return alert(QStringLiteral("登录失败,请联系售后服务:\n") + reply.error);
+    if (!reply.accepted()) {
+        ci.wifiAddress.clear();
+        return alert(QStringLiteral("登录失败,请检查用户名密码"));
+    }
+    ci.usercode = reply.user;
+    ci.usertype = reply.usertype.trimmed();
+    ci.wifiAddress = OS::getNetworkAddress();
+    ci.housetype = reply.housetype;
+    ci.houseid = reply.houseid;
+    if (m == Mode::Local)
+        SavedSignIns::savePair(SavedSignIns::local, reply.user, reply.password);
+    open(QStringLiteral("RoomListView"));
+}
+
+void GreenHouseLoginView::onHostedReply(const LoginReply &reply)
+{
+    auto &ci = CommonInformation::get();
+    if (reply.isError)
+        return alert(QStringLiteral("登录失败,请联系售后服务:\n") + reply.error);
+    if (!reply.accepted())
+        return alert(QStringLiteral("登录失败,请检查密码"));
+    ci.passwd = reply.password;
+    ci.usercode = reply.user;
+    ci.usertype = reply.usertype.trimmed();
+    ci.housetype = reply.housetype;
+    ci.houseid = reply.houseid;
+    SavedSignIns::savePassword(SavedSignIns::cookie, passwordKey, reply.password);
+    if (ci.n_width && ci.n_height && window())
+        window()->resize(*ci.n_width, *ci.n_height);
+    open(QStringLiteral("RoomListView"));
+}
+
+void GreenHouseLoginView::onCloudReply(const QString &user, const QString &password, const QString &code,
+    const QString &usertype, const QString &houses)
+{
+    auto &ci = CommonInformation::get();
+    if (code != QLatin1String("00"))
+        return alert(QStringLiteral("登录失败,请检查用户名密码"));
+    ci.passwd = password;
+    ci.usercode = user;
+    ci.usertype = usertype.trimmed();
+    ci.orvelHouses = houses.trimmed();
+    ci.orvelUserCode = user;
+    ci.orvelUserPwd = password;
+    ci.setOrvelAddr(HostConnection::getServerAddr());
+    ci.orvelPort = int(HostConnection::getPort());
+    SavedSignIns::savePair(SavedSignIns::cloud, user, password);
+    open(QStringLiteral("OrvelRoomListView"));
+}
+
+void GreenHouseLoginView::checkbox_clickHandler(ToggleValue *clicked)
+{
+    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
+        if (box != clicked)
+            box->setChecked(false);
+    const SavedSignIns::Pair pair = clicked == locallogin ? SavedSignIns::local
+        : clicked == orvellogin                           ? SavedSignIns::cloud
+                                                          : SavedSignIns::monitor;
+    if (const auto saved = SavedSignIns::readPair(pair)) {
+        usercode->setText(saved->first);
+        userpass->setText(saved->second);
+    }
+}
+
+void GreenHouseLoginView::bt_exit_clickHandler() { quit(); }

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Layouts
+import Tendwell.Style
+import Tendwell.Widgets
+import Tendwell.Views.Login
+
+GreenHouseLoginView {
+    id: view
+
+    objectName: "GreenHouseLoginView"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+    }
+    Rectangle {
+        id: imgbak
+
+        objectName: "imgbak"
+        width: parent.width
+        height: 470
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Theme.accent
+            }
+            GradientStop {
+                position: 1
+                color: Theme.accentDark
+            }
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 96
+            spacing: 6
+
+            Icon {
+                name: "leaf"
+                width: 120
+                height: 120
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Text {
+                text: "Tendwell"
+                color: Theme.inverse
+                font.family: Theme.font
+                font.pixelSize: Theme.fontHuge
+                font.bold: true
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Text {
+                text: view.livestock ? "畜舍环境监控" : "温室环境监控"
+                color: "#CFE3D5"
+                font.family: Theme.font
+                font.pixelSize: Theme.fontBody
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+        HeaderAction {
+            control: view.img_upd
+            x: 16
+            y: 16
+
+            RotationAnimator on rotation  {
+                running: view.downloading
+                from: 0
+                to: 360
+                duration: 900
+                loops: Animation.Infinite
+            }
+        }
+        Text {
+            text: view.downloading ? "正在下载配置…" : view.img_upd.label
+            color: "#CFE3D5"
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            x: 112
+            y: 16 + (Theme.touch - height) / 2
+        }
+    }
+    Section {
+        x: Theme.pad
+        y: 420
+        width: parent.width - 2 * Theme.pad
+        visible: !view.noticeShown
+        spacing: 24
+
+        InputRow {
+            control: view.usercode
+            iconName: "user"
+            placeholder: "请输入用户代码"
+            Layout.fillWidth: true
+        }
+        InputRow {
+            control: view.userpass
+            iconName: "lock"
+            placeholder: "请输入密码"
+            secret: true
+            Layout.fillWidth: true
+        }
+        Text {
+            text: "登录方式"
+            visible: view.locallogin.visible
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.muted
+        }
+        RowLayout {
+            spacing: 24
+            visible: view.locallogin.visible
+            Layout.fillWidth: true
+
+            CheckRow {
+                control: view.locallogin
+            }
+            CheckRow {
+                control: view.orvellogin
+            }
+            CheckRow {
+                control: view.testlogin
+            }
+        }
+        ActionButton {
+            control: view.bt_login
+            imageSequence: "1"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+        }
+    }
+    Section {
+        x: Theme.pad
+        y: 420
+        width: parent.width - 2 * Theme.pad
+        visible: view.noticeShown
+        title: "有新版本"
+
+        Text {
+            objectName: view.warning.name
+            text: view.warning.text
+            wrapMode: Text.Wrap
+            font.family: Theme.font
+            font.pixelSize: Theme.fontBody
+            color: Theme.text
+            Layout.fillWidth: true
+        }
+        ActionButton {
+            control: view.bt_update
+            imageSequence: "1"
+            Layout.fillWidth: true
+        }
+        ActionButton {
+            control: view.bt_cancel
+            imageSequence: "2"
+            Layout.fillWidth: true
+        }
+    }
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 20
+
+        ActionButton {
+            control: view.bt_exit
+            visible: view.bt_exit.visible && !view.noticeShown
+            imageSequence: "2"
+            width: 320
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        Text {
+            text: "版本 " + view.version
+            color: Theme.muted
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "Request.h"
+
+class Communication;
+class ViewNavigator;
+
+// Message 10: fetches a text file of the server by its path.
+class QueryConfigMessage : public Request {
+    Q_OBJECT
+public:
+    explicit QueryConfigMessage(QObject *parent = nullptr);
+    // Fetches the selected zone's configuration into `config` and, given a
+    // navigator, opens the automation menu. A reply that is an error, or ends
+    // before its announced length, is no configuration: `failed` learns why and
+    // nothing changes. A reply for a zone or server no longer selected is dropped.
+    void query(std::function<void(const QList<Field> &)> callback = {}, ViewNavigator *navigator = nullptr,
+        std::function<void(const QString &why)> failed = {});
+    // Fetches any text file; the callback gets the reply from its tenth character on.
+    void queryTextFile(const QString &path, std::function<void(const QString &)> callback);
+
+    static QString configPath(const QString &serial);
+    // The file text of a reply when it is whole, else none.
+    static std::optional<QString> fileText(const QByteArray &reply);
+};
+
+// Message 11: uploads the text of `configProperties` whole.
+class UpdateConfigMessage : public Request {
+    Q_OBJECT
+public:
+    explicit UpdateConfigMessage(QObject *parent = nullptr);
+    // Returns false, sending nothing, when the configuration is too long to travel whole.
+    bool update(std::function<void(const QString &reply)> callback = {});
+};
+
+// Message 10 for the house-type catalogue; a catalogue that passes is written
+// to houseconfig.xml before the callback learns the reply's fields.
+class DownloadHouseUI : public Request {
+    Q_OBJECT
+public:
+    explicit DownloadHouseUI(QObject *parent = nullptr);
+    void download(std::function<void(const QList<Field> &)> callback = {});
+};

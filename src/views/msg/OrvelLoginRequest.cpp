@@ -1,0 +1,45 @@
+#include "OrvelLoginRequest.h"
+
+#include "Communication.h"
+
+OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
+{
+    request = fields({"messageCode", "usercode", "userpsswd", "lllldata"});
+    response = fields({"messageCode", "responseCode", "usertype", "lllldata"});
+}
+
+CloudReply OrvelLoginRequest::read(const QByteArray &reply)
+{
+    QList<Field> f = fields({"messageCode", "responseCode", "usertype", "lllldata"});
+    const qsizetype position = parse(reply, f);
+    if (position < reply.size()) {
+        Field size = Dictory::clone("lldata");
+        size.parseFromString(reply, position);
+        pageSize = size.getData().trimmed().toInt();
+    }
+    return {f[1].getData(), f[2].getData(), f[3].getData()};
+}
+
+void OrvelLoginRequest::login(const QString &usercode, const QString &password,
+    std::function<void(const CloudReply &)> callback, int page)
+{
+    loginExtern(HostConnection::getComm(), usercode, password, std::move(callback), page);
+}
+
+void OrvelLoginRequest::loginExtern(Communication *comm, const QString &usercode, const QString &password,
+    std::function<void(const CloudReply &)> callback, int page)
+{
+    set(1, usercode);
+    set(2, password);
+    set(3, QString::number(page));
+    if (callback)
+        callback_ = std::move(callback);
+    comm->connect();
+    send(
+        [this](const QByteArray &reply) {
+            const CloudReply out = read(reply);
+            if (callback_)
+                callback_(out);
+        },
+        comm);
+}

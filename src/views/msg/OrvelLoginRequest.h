@@ -1,0 +1,26 @@
+#pragma once
+#include "Request.h"
+
+struct CloudReply {
+    QString responseCode;
+    QString usertype;
+    QString houses; // the HouseListText, untrimmed
+};
+
+// Message 84: signs in to the cloud and brings one page of the account's houses.
+class OrvelLoginRequest : public Request {
+    Q_OBJECT
+public:
+    static inline int pageSize = 99;
+
+    explicit OrvelLoginRequest(QObject *parent = nullptr);
+    void login(const QString &usercode, const QString &password,
+        std::function<void(const CloudReply &)> callback, int page = 1);
+    // The same over a connection that the caller owns.
+    void loginExtern(Communication *comm, const QString &usercode, const QString &password,
+        std::function<void(const CloudReply &)> callback, int page = 1);
+    static CloudReply read(const QByteArray &reply);
+
+private:
+    std::function<void(const CloudReply &)> callback_;
+};

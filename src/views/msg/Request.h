@@ -1,0 +1,29 @@
+#pragma once
+#include "Dictory.h"
+#include "Field.h"
+
+#include <QObject>
+#include <functional>
+
+class Communication;
+
+// One message to the controller web service: its fields in, its reply out.
+// A request lives until its reply or failure has been handled, or until its
+// parent (the screen that asked) goes away, whichever comes first.
+class Request : public QObject {
+    Q_OBJECT
+public:
+    const int messagecode;
+    QList<Field> request;
+    QList<Field> response;
+
+protected:
+    Request(int code, QObject *parent);
+    // Packs `request` and sends it on `comm` (the shared connection when null).
+    void send(std::function<void(const QByteArray &)> handle, Communication *comm = nullptr,
+        std::function<void()> failed = {});
+    // Parses `fields` in order from `position`; returns the position after them.
+    static qsizetype parse(const QByteArray &reply, QList<Field> &fields, qsizetype position = 0);
+    static QList<Field> fields(std::initializer_list<const char *> names);
+    void set(int i, const QString &text) { request[i].setStringData(text); }
+};

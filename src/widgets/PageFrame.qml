@@ -1,0 +1,102 @@
+import QtQuick
+import Tendwell.Style
+
+// The frame of a phone-shaped screen: a header bar with title and header
+// buttons, the page between, and an optional fixed bar for the main action.
+Item {
+    id: frame
+
+    property string title
+    property string subtitle
+    default property alias content: page.data
+    property alias leading: leadingRow.data
+    property alias trailing: trailingRow.data
+    property alias bottomBar: bar.data
+    readonly property bool hasBar: bar.children.length > 0
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+    }
+    Rectangle {
+        id: header
+
+        width: parent.width
+        height: Theme.headerHeight
+        color: Theme.accent
+
+        Row {
+            id: leadingRow
+
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+        }
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(leadingRow.width, trailingRow.width) - 48
+
+            Text {
+                objectName: "lb_title"
+                width: parent.width
+                text: frame.title
+                color: Theme.inverse
+                font.family: Theme.font
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: frame.subtitle
+                visible: text !== ""
+                color: "#CFE3D5"
+                font.family: Theme.font
+                font.pixelSize: Theme.fontSmall
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            id: trailingRow
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+        }
+    }
+    Item {
+        id: page
+
+        anchors.top: header.bottom
+        anchors.bottom: frame.hasBar ? barArea.top : parent.bottom
+        width: parent.width
+        clip: true
+    }
+    Rectangle {
+        id: barArea
+
+        visible: frame.hasBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.barHeight
+        color: Theme.card
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.line
+        }
+        Row {
+            id: bar
+
+            anchors.centerIn: parent
+            spacing: Theme.gap
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Tendwell.Style
+
+// A reading: its caption small, its value large in its state colour, its unit small.
+ColumnLayout {
+    id: reading
+
+    property string label
+    property string value
+    property string unit
+    property color tone: Theme.text
+    property bool large: true
+    property bool tappable: false
+
+    signal tapped
+
+    spacing: 2
+
+    Text {
+        text: reading.label
+        font.family: Theme.font
+        font.pixelSize: Theme.fontSmall
+        color: Theme.muted
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+    }
+    Row {
+        spacing: 6
+
+        Text {
+            objectName: "value"
+            text: reading.value === "" ? "—" : reading.value
+            font.family: Theme.font
+            font.pixelSize: reading.large ? Theme.fontReading : Theme.fontTitle
+            font.bold: true
+            color: reading.tone
+        }
+        Text {
+            text: reading.unit
+            visible: reading.unit !== "" && reading.value !== ""
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.muted
+            anchors.baseline: parent.children[0].baseline
+        }
+        Icon {
+            name: "chevron"
+            dark: true
+            visible: reading.tappable
+            width: 30
+            height: 30
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    TapHandler {
+        enabled: reading.tappable
+        onTapped: reading.tapped()
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariant>
+
+class Navigator;
+
+// The base of every screen. The C++ subclass holds behaviour; its Form.qml,
+// whose root is the subclass, holds layout. A view is built anew on every
+// move and reads what it needs when it is created.
+class View : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a view is made by the navigator")
+    Q_PROPERTY(QVariant navData READ navData WRITE setNavData NOTIFY navDataChanged)
+    Q_PROPERTY(int designWidth READ designWidth WRITE setDesignWidth NOTIFY designWidthChanged)
+    Q_PROPERTY(bool showExit READ showExit NOTIFY showExitChanged)
+
+public:
+    explicit View(QQuickItem *parent = nullptr);
+
+    QVariant navData() const { return navData_; }
+    void setNavData(const QVariant &data);
+    int designWidth() const { return designWidth_; }
+    void setDesignWidth(int w);
+    bool showExit() const;
+
+    // Whether a view kind can be opened in this build.
+    Q_INVOKABLE bool canOpen(const QString &kind) const;
+
+signals:
+    void navDataChanged();
+    void designWidthChanged();
+    void showExitChanged();
+
+protected:
+    // Replaces this view by a new view of the kind; the move happens after the
+    // current event, so the caller may still touch its members.
+    void open(const QString &kind, const QVariant &data = {});
+    // Quits the application.
+    void quit();
+    // Called once the layout is complete and the data value set.
+    virtual void created() { }
+    void componentComplete() override;
+
+private:
+    QVariant navData_;
+    int designWidth_ = 720;
+};

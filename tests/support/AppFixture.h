@@ -1,0 +1,113 @@
+#pragma once
+#include "Clock.h"
+#include "Navigator.h"
+#include "Tendwell.h"
+#include "TestHome.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <functional>
+
+// A fresh client in a temporary home, its clock under the test's hand.
+class AppFixture {
+public:
+    explicit AppFixture(Settings settings = defaults(), QStringList arguments = {})
+    {
+        Clock::install(&clock);
+        app = std::make_unique<Tendwell>(Tendwell::Options{std::move(settings), std::move(arguments)});
+    }
+    ~AppFixture()
+    {
+        app.reset();
+        Clock::install(nullptr);
+    }
+    static Settings defaults()
+    {
+        Settings s;
+        s.local_address = QStringLiteral("127.0.0.1");
+        s.cloud_address = QStringLiteral("127.0.0.1");
+        s.system_name = QStringLiteral("Android 14");
+        return s;
+    }
+    void start()
+    {
+        app->initme();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    QQuickWindow *window() const { return app->window(); }
+    QQuickItem *view() const { return app->navigator()->current(); }
+    QString kind() const { return app->navigator()->currentKind(); }
+
+    // Every item of the window, pop-ups included, depth first.
+    static void walk(QQuickItem *item, const std::function<bool(QQuickItem *)> &visit)
+    {
+        if (!item || !visit(item))
+            return;
+        for (QQuickItem *child : item->childItems())
+            walk(child, visit);
+    }
+    QQuickItem *find(const QString &name, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *found = nullptr;
+        walk(from ? from : window()->contentItem(), [&](QQuickItem *item) {
+            if (found)
+                return false;
+            if (item->objectName() == name && item->isVisible())
+                found = item;
+            return !found;
+        });
+        return found;
+    }
+    // The open pop-up of that name (MessageBox or MobileAlert), if any.
+    QObject *popup(const QString &name) const
+    {
+        for (QObject *child : window()->children())
+            if (child->objectName() == name && child->property("opened").toBool())
+                return child;
+        return nullptr;
+    }
+    QString popupText(const QString &name) const
+    {
+        QObject *p = popup(name);
+        return p ? p->property(name == QLatin1String("MobileAlert") ? "message" : "text").toString()
+                 : QString();
+    }
+    // A real click in the middle of a visible item.
+    bool click(QQuickItem *item) const
+    {
+        if (!item)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    bool click(const QString &name) const { return click(find(name)); }
+    // Clicks a button of the open pop-up.
+    bool clickPopup(const QString &popupName, const QString &button) const
+    {
+        QObject *p = popup(popupName);
+        if (!p)
+            return false;
+        auto *content = p->property("contentItem").value<QQuickItem *>();
+        return click(find(button, content));
+    }
+    void type(const QString &name, const QString &text) const
+    {
+        QQuickItem *field = find(name);
+        QVERIFY2(field, qPrintable(name));
+        click(field);
+        field->setProperty("text", QString());
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(window(), &press);
+            QCoreApplication::sendEvent(window(), &release);
+        }
+    }
+    QImage screenshot() const { return window()->grabWindow(); }
+
+    TestHome home;
+    ManualClock clock;
+    std::unique_ptr<Tendwell> app;
+};
