@@ -9,6 +9,7 @@ Image {
     sourceSize.width: width * 2
     sourceSize.height: height * 2
     fillMode: Image.PreserveAspectFit
+    asynchronous: true
     width: 48
     height: 48
 }
