@@ -63,6 +63,7 @@ HttpExchange *HttpExchange::start(QObject *parent, const QByteArray &method, con
 
     x->timer_ = new QTimer(x);
     x->timer_->setSingleShot(true);
+    x->timer_->setTimerType(Qt::PreciseTimer); // a coarse one may end the call early
     connect(x->timer_, &QTimer::timeout, x, [x] { x->fail(QStringLiteral("no answer in time")); });
     x->timer_->start(timeoutMs);
 

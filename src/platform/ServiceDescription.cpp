@@ -106,6 +106,7 @@ struct Child {
     QString ns; // empty: unqualified
     QString name;
     QString ref; // a global element, instead of ns and name
+    bool optional = false;
 };
 struct ComplexType {
     QList<Child> children;
@@ -344,12 +345,13 @@ void ServiceDescription::Tables::collectParticles(
         if (!isXsd(n.ns))
             continue;
         if (n.name == QLatin1String("element")) {
+            const bool optional = n.attr("minOccurs") == QLatin1String("0");
             if (n.attrs.hasAttribute(QLatin1String("ref"))) {
-                type.children.append({{}, {}, n.qname("ref", tns)});
+                type.children.append({{}, {}, n.qname("ref", tns), optional});
             } else {
                 const QString form = n.attr("form");
                 const bool q = form.isEmpty() ? qualified : form == QLatin1String("qualified");
-                type.children.append({q ? tns : QString(), n.attr("name"), {}});
+                type.children.append({q ? tns : QString(), n.attr("name"), {}, optional});
             }
         } else if (n.name == QLatin1String("extension")) {
             if (type.base.isEmpty() && type.children.isEmpty())
@@ -383,7 +385,7 @@ bool ServiceDescription::Tables::expand(const QString &typeKey, const ComplexTyp
         return false;
     for (const Child &c : type->children) {
         if (c.ref.isEmpty()) {
-            out.append({c.ns, c.name, {}, {}});
+            out.append({c.ns, c.name, {}, {}, c.optional});
             continue;
         }
         const auto it = elements.constFind(c.ref);
@@ -391,7 +393,7 @@ bool ServiceDescription::Tables::expand(const QString &typeKey, const ComplexTyp
             *error = QStringLiteral("element %1 is not described").arg(c.ref);
             return false;
         }
-        out.append({it->ns, it->name, {}, {}});
+        out.append({it->ns, it->name, {}, {}, c.optional});
     }
     return true;
 }
@@ -433,7 +435,9 @@ std::optional<SoapOperation> ServiceDescription::operation(const QString &name, 
     op.rpc = style == QLatin1String("rpc");
     op.encoded = bop.use == QLatin1String("encoded");
     op.encodingStyle = bop.encodingStyle;
-    op.endpoint = url_.resolved(QUrl(port->location.trimmed()));
+    // A port without an address is served where its description is.
+    const QString location = port->location.trimmed();
+    op.endpoint = location.isEmpty() ? url_.adjusted(QUrl::RemoveQuery) : url_.resolved(QUrl(location));
 
     QList<Part> parts;
     for (const Part &p : *input)

@@ -15,6 +15,7 @@ struct SoapOperation {
         QString name;
         QString typeNamespace; // rpc/encoded: the xsi:type to state
         QString typeName;
+        bool optional = false; // may be left out when it is the last
     };
     QString name;
     bool soap12 = false;

@@ -325,7 +325,11 @@ void SoapService::Private::send(Call c)
     const std::optional<SoapOperation> op = description->operation(c.operation, &error);
     if (!op)
         return failLater(std::move(c.onFailure), error);
-    if (c.arguments.size() != op->arguments.size())
+    // Trailing arguments that the service marks optional may be left out.
+    qsizetype required = op->arguments.size();
+    while (required > 0 && op->arguments.at(required - 1).optional)
+        --required;
+    if (c.arguments.size() > op->arguments.size() || c.arguments.size() < required)
         return failLater(std::move(c.onFailure),
             QStringLiteral("%1 takes %2 arguments, not %3").arg(c.operation).arg(op->arguments.size()).arg(c.arguments.size()));
     for (const QString &a : std::as_const(c.arguments))
