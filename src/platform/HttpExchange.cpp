@@ -152,7 +152,8 @@ bool HttpExchange::parseHead()
                 fail(QStringLiteral("the answer's header is too large"));
             return false;
         }
-        const QList<QByteArray> lines = QByteArray::fromRawData(raw_.constData() + pos_, end - pos_).split('\n');
+        const QList<QByteArray> lines
+            = QByteArray::fromRawData(raw_.constData() + pos_, end - pos_).split('\n');
         pos_ = end + 4;
         scanFrom_ = pos_;
         const QList<QByteArray> status = lines.first().trimmed().split(' ');

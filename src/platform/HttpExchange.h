@@ -20,7 +20,7 @@ class HttpExchange : public QObject {
 public:
     struct Response {
         bool ok = false; // a complete response arrived
-        QString error;   // why not, when !ok
+        QString error; // why not, when !ok
         int status = 0;
         QByteArray contentType;
         QByteArray body;

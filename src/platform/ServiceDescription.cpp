@@ -23,7 +23,10 @@ bool isWellKnown(const QString &ns)
         || ns == QLatin1String("http://www.w3.org/2003/05/soap-encoding");
 }
 
-QString key(const QString &ns, const QString &local) { return QLatin1Char('{') + ns + QLatin1Char('}') + local; }
+QString key(const QString &ns, const QString &local)
+{
+    return QLatin1Char('{') + ns + QLatin1Char('}') + local;
+}
 std::pair<QString, QString> splitKey(const QString &k)
 {
     const qsizetype close = k.indexOf(QLatin1Char('}'));
@@ -213,7 +216,8 @@ bool ServiceDescription::addDocument(const QUrl &url, const QByteArray &bytes, Q
     if (root->is(kWsdl, "definitions")) {
         t_->readWsdl(*root, url, url_);
     } else if (isXsd(root->ns) && root->name == QLatin1String("schema")) {
-        t_->readSchema(*root, url, url_, t_->includedInto.value(url.adjusted(QUrl::RemoveFragment).toString()));
+        t_->readSchema(
+            *root, url, url_, t_->includedInto.value(url.adjusted(QUrl::RemoveFragment).toString()));
     } else {
         *error = QStringLiteral("%1 is neither a service description nor a schema").arg(url.toString());
         return false;
@@ -267,7 +271,8 @@ void ServiceDescription::Tables::readWsdl(const Node &root, const QUrl &base, co
                 } else if (bc->is(kWsdl, "operation")) {
                     BindingOperation op;
                     for (const auto &oc : bc->children) {
-                        if ((oc->ns == kSoap11 || oc->ns == kSoap12) && oc->name == QLatin1String("operation")) {
+                        if ((oc->ns == kSoap11 || oc->ns == kSoap12)
+                            && oc->name == QLatin1String("operation")) {
                             op.action = oc->attr("soapAction");
                             op.style = oc->attr("style");
                         } else if (oc->is(kWsdl, "input")) {
@@ -448,7 +453,8 @@ std::optional<SoapOperation> ServiceDescription::operation(const QString &name, 
         op.wrapperNamespace = bop.bodyNamespace.isEmpty() ? binding->tns : bop.bodyNamespace;
         op.wrapperName = name;
         for (const Part &p : parts) {
-            auto [tns, tname] = p.type.isEmpty() ? std::pair{kXsd, QStringLiteral("string")} : splitKey(p.type);
+            auto [tns, tname]
+                = p.type.isEmpty() ? std::pair{kXsd, QStringLiteral("string")} : splitKey(p.type);
             op.arguments.append({{}, p.name, tns, tname});
         }
         op.responseName = name + QLatin1String("Response");

@@ -37,7 +37,8 @@ bool xmlCarries(const QString &text)
 void writeText(QXmlStreamWriter &xml, const QString &text)
 {
     qsizetype from = 0;
-    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), from)) {
+    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0;
+         cr = text.indexOf(QLatin1Char('\r'), from)) {
         xml.writeCharacters(text.mid(from, cr - from));
         xml.writeEntityReference(QStringLiteral("#13"));
         from = cr + 1;
@@ -180,8 +181,9 @@ Outcome readReply(const QByteArray &body, const QString &responseName, int statu
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())
-        return {false, success ? QStringLiteral("the answer is not well-formed: %1").arg(xml.errorString())
-                               : httpFailure};
+        return {false,
+            success ? QStringLiteral("the answer is not well-formed: %1").arg(xml.errorString())
+                    : httpFailure};
     if (!success)
         return {false, httpFailure};
     if (result)
@@ -207,7 +209,7 @@ struct SoapService::Private {
     State state = State::Unloaded;
     std::unique_ptr<ServiceDescription> description;
     std::vector<Call> waiting; // made while the description loads
-    int fetches = 0;           // documents of the description still in transit
+    int fetches = 0; // documents of the description still in transit
     QTimer loadTimer;
     // Exchanges in flight are children of these, so that they die with the service.
     std::unique_ptr<QObject> loading;
@@ -228,6 +230,7 @@ SoapService::SoapService(const QUrl &descriptionUrl, QObject *parent)
     d->q = this;
     d->url = descriptionUrl;
     d->loadTimer.setSingleShot(true);
+    d->loadTimer.setTimerType(Qt::PreciseTimer);
     connect(&d->loadTimer, &QTimer::timeout, this,
         [this] { d->loadFailed(QStringLiteral("the service description did not arrive in time")); });
 }
@@ -239,7 +242,8 @@ QUrl SoapService::descriptionUrl() const { return d->url; }
 bool SoapService::isLoaded() const { return d->state == Private::State::Loaded; }
 void SoapService::setCallTimeout(int ms) { d->timeout = std::max(1, ms); }
 
-void SoapService::call(const QString &operation, const QStringList &arguments, Result onResult, Failure onFailure)
+void SoapService::call(
+    const QString &operation, const QStringList &arguments, Result onResult, Failure onFailure)
 {
     Private::Call c{operation, arguments, std::move(onResult), std::move(onFailure)};
     if (d->state == Private::State::Loaded) {
@@ -331,10 +335,14 @@ void SoapService::Private::send(Call c)
         --required;
     if (c.arguments.size() > op->arguments.size() || c.arguments.size() < required)
         return failLater(std::move(c.onFailure),
-            QStringLiteral("%1 takes %2 arguments, not %3").arg(c.operation).arg(op->arguments.size()).arg(c.arguments.size()));
+            QStringLiteral("%1 takes %2 arguments, not %3")
+                .arg(c.operation)
+                .arg(op->arguments.size())
+                .arg(c.arguments.size()));
     for (const QString &a : std::as_const(c.arguments))
         if (!xmlCarries(a))
-            return failLater(std::move(c.onFailure), QStringLiteral("an argument holds a character that XML cannot carry"));
+            return failLater(std::move(c.onFailure),
+                QStringLiteral("an argument holds a character that XML cannot carry"));
     if (!plainAction(op->action))
         return failLater(std::move(c.onFailure), QStringLiteral("the description names an unusable action"));
 
@@ -361,9 +369,10 @@ void SoapService::Private::send(Call c)
     headers.append(qMakePair(QByteArray("Accept"), QByteArray("text/xml, application/soap+xml, */*")));
 
     HttpExchange::start(calls.get(), "POST", target, headers, envelope(*op, c.arguments), timeout,
-        [responseName = op->responseName, onResult = std::move(c.onResult), onFailure = std::move(c.onFailure)](
-            const HttpExchange::Response &r) {
-            const Outcome outcome = r.ok ? readReply(r.body, responseName, r.status) : Outcome{false, r.error};
+        [responseName = op->responseName, onResult = std::move(c.onResult),
+            onFailure = std::move(c.onFailure)](const HttpExchange::Response &r) {
+            const Outcome outcome
+                = r.ok ? readReply(r.body, responseName, r.status) : Outcome{false, r.error};
             if (outcome.ok) {
                 if (onResult)
                     onResult(outcome.text);

@@ -115,7 +115,8 @@ private:
                 for (qsizetype i = 1; i < lines.size(); ++i) {
                     const qsizetype colon = lines[i].indexOf(':');
                     if (colon > 0)
-                        r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+                        r.headers.insert(
+                            lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
                 }
                 const qsizetype length = r.headers.value("content-length", "0").toLongLong();
                 if (buffer->size() < end + 4 + length)
@@ -146,8 +147,8 @@ private:
                 socket->disconnectFromHost();
                 return;
             }
-            QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " + reply.contentType
-                + "\r\n";
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status)
+                + " X\r\nContent-Type: " + reply.contentType + "\r\n";
             out += reply.keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
             if (reply.chunked) {
                 out += "Transfer-Encoding: chunked\r\n\r\n";

@@ -17,7 +17,8 @@ struct Outcome {
     bool done() const { return callbacks > 0; }
 };
 
-inline std::shared_ptr<Outcome> callOn(SoapService &service, const QString &operation, const QStringList &args)
+inline std::shared_ptr<Outcome> callOn(
+    SoapService &service, const QString &operation, const QStringList &args)
 {
     auto o = std::make_shared<Outcome>();
     auto clock = std::make_shared<QElapsedTimer>();
@@ -30,7 +31,8 @@ inline std::shared_ptr<Outcome> callOn(SoapService &service, const QString &oper
         o->thread = QThread::currentThread();
     };
     service.call(
-        operation, args, [record](const QString &t) { record(true, t); }, [record](const QString &r) { record(false, r); });
+        operation, args, [record](const QString &t) { record(true, t); },
+        [record](const QString &r) { record(false, r); });
     return o;
 }
 
@@ -48,7 +50,8 @@ inline QString describeBody(const QByteArray &envelope)
         for (const auto &d : xml.namespaceDeclarations())
             scope.insert(d.prefix().toString(), d.namespaceUri().toString());
         scopes.push_back(scope);
-        QString out = QLatin1Char('{') + xml.namespaceUri().toString() + QLatin1Char('}') + xml.name().toString();
+        QString out
+            = QLatin1Char('{') + xml.namespaceUri().toString() + QLatin1Char('}') + xml.name().toString();
         const bool isBody = depth == 1 && xml.name() == QLatin1String("Body");
         for (const auto &a : xml.attributes()) {
             if (a.name() == QLatin1String("encodingStyle"))
@@ -74,7 +77,8 @@ inline QString describeBody(const QByteArray &envelope)
         scopes.pop_back();
         if (isBody)
             body = kids;
-        return kids.isEmpty() ? out + QLatin1Char('=') + text : out + QLatin1Char('(') + kids.join(QLatin1Char(',')) + QLatin1Char(')');
+        return kids.isEmpty() ? out + QLatin1Char('=') + text
+                              : out + QLatin1Char('(') + kids.join(QLatin1Char(',')) + QLatin1Char(')');
     };
     if (xml.readNextStartElement())
         element(0);

@@ -11,9 +11,10 @@ QByteArray fixture(const QString &name)
     return f.readAll();
 }
 
-const QByteArray kSoap11Reply = "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
-                                "<ns2:requestResponse xmlns:ns2=\"urn:unq\"><return>%1</return></ns2:requestResponse>"
-                                "</S:Body></S:Envelope>";
+const QByteArray kSoap11Reply
+    = "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+      "<ns2:requestResponse xmlns:ns2=\"urn:unq\"><return>%1</return></ns2:requestResponse>"
+      "</S:Body></S:Envelope>";
 
 QByteArray fill(QByteArray reply, const QString &text) { return reply.replace("%1", xmlText(text)); }
 
@@ -26,7 +27,10 @@ void serveGate(HttpStub &stub, HttpStub::Handler handler)
 }
 
 // Echoes the first argument.
-HttpStub::Reply echo(const HttpStub::Request &r) { return HttpStub::answer(fill(kSoap11Reply, firstArgument(r.body))); }
+HttpStub::Reply echo(const HttpStub::Request &r)
+{
+    return HttpStub::answer(fill(kSoap11Reply, firstArgument(r.body)));
+}
 } // namespace
 
 class TestSoap : public QObject {
@@ -45,58 +49,70 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QByteArray>("reply");
 
-        const QByteArray rpcReply = "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                    "<SOAP-ENV:Body><ns1:%2 xmlns:ns1=\"urn:whatever\"><return>%1</return></ns1:%2>"
-                                    "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-        QTest::newRow("rpc/literal") << "rpc_literal.wsdl" << "request" << QStringList{"hello"} << QByteArray("/rpc/literal")
+        const QByteArray rpcReply
+            = "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+              "<SOAP-ENV:Body><ns1:%2 xmlns:ns1=\"urn:whatever\"><return>%1</return></ns1:%2>"
+              "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+        QTest::newRow("rpc/literal") << "rpc_literal.wsdl"
+                                     << "request" << QStringList{"hello"} << QByteArray("/rpc/literal")
                                      << QByteArray("soapaction") << QByteArray("\"urn:act:request\"")
                                      << "{urn:rpc:literal:ops}request({}message=hello)"
                                      << QByteArray(rpcReply).replace("%2", "requestResponse");
         QTest::newRow("rpc/literal, namespace from the definitions")
-            << "rpc_literal.wsdl" << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/rpc/literal")
+            << "rpc_literal.wsdl"
+            << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/rpc/literal")
             << QByteArray("soapaction") << QByteArray("\"\"")
             << "{urn:rpc:literal:defs}requestRemote({}code=1000000,{}message=hi)"
             << QByteArray(rpcReply).replace("%2", "requestRemoteResponse");
         QTest::newRow("rpc/encoded, SOAP 1.1 port preferred")
-            << "rpc_encoded.wsdl" << "request" << QStringList{"hello"} << QByteArray("/axis/Controller")
-            << QByteArray("soapaction") << QByteArray("\"\"")
+            << "rpc_encoded.wsdl"
+            << "request" << QStringList{"hello"} << QByteArray("/axis/Controller") << QByteArray("soapaction")
+            << QByteArray("\"\"")
             << "{urn:enc}request[enc=http://schemas.xmlsoap.org/soap/encoding/]"
                "({}message[{http://www.w3.org/2001/XMLSchema}string]=hello)"
-            << QByteArray("<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soapenv:Body>"
-                          "<ns1:requestResponse soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-                          "xmlns:ns1=\"urn:enc\"><requestReturn xsi:type=\"xsd:string\">%1</requestReturn>"
-                          "</ns1:requestResponse></soapenv:Body></soapenv:Envelope>");
+            << QByteArray(
+                   "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                   "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soapenv:Body>"
+                   "<ns1:requestResponse soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                   "xmlns:ns1=\"urn:enc\"><requestReturn xsi:type=\"xsd:string\">%1</requestReturn>"
+                   "</ns1:requestResponse></soapenv:Body></soapenv:Envelope>");
         QTest::newRow("document/literal, imported schemas")
-            << "doc_import.wsdl" << "request" << QStringList{"hello"} << QByteArray("/doc/endpoint")
-            << QByteArray("soapaction") << QByteArray("\"urn:doc:request\"")
-            << "{urn:doc:types}request({urn:doc:types}message=hello)"
-            << QByteArray("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Header>"
-                          "<x:trace xmlns:x=\"urn:trace\">7</x:trace></e:Header><e:Body>"
-                          "<t:requestAnswer xmlns:t=\"urn:doc:types\"><t:result>%1</t:result></t:requestAnswer>"
-                          "</e:Body></e:Envelope>");
+            << "doc_import.wsdl"
+            << "request" << QStringList{"hello"} << QByteArray("/doc/endpoint") << QByteArray("soapaction")
+            << QByteArray("\"urn:doc:request\"") << "{urn:doc:types}request({urn:doc:types}message=hello)"
+            << QByteArray(
+                   "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Header>"
+                   "<x:trace xmlns:x=\"urn:trace\">7</x:trace></e:Header><e:Body>"
+                   "<t:requestAnswer xmlns:t=\"urn:doc:types\"><t:result>%1</t:result></t:requestAnswer>"
+                   "</e:Body></e:Envelope>");
         QTest::newRow("document/literal, form and ref")
-            << "doc_import.wsdl" << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/doc/endpoint")
+            << "doc_import.wsdl"
+            << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/doc/endpoint")
             << QByteArray("soapaction") << QByteArray("\"urn:doc:requestRemote\"")
             << "{urn:doc:types}requestRemote({}remoteCode=1000000,{urn:doc:types}payload=hi)"
             << QByteArray("<Envelope xmlns=\"http://schemas.xmlsoap.org/soap/envelope/\"><Body>"
-                          "<requestRemoteResponse xmlns=\"urn:doc:types\"><result>%1</result></requestRemoteResponse>"
+                          "<requestRemoteResponse "
+                          "xmlns=\"urn:doc:types\"><result>%1</result></requestRemoteResponse>"
                           "</Body></Envelope>");
         QTest::newRow("document/literal, unqualified")
-            << "doc_unqualified.wsdl" << "request" << QStringList{"hello"} << QByteArray("/gate/GateService")
-            << QByteArray("soapaction") << QByteArray("\"\"") << "{urn:unq}request({}arg0=hello)" << kSoap11Reply;
-        QTest::newRow("document/literal, unqualified, two")
-            << "doc_unqualified.wsdl" << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/gate/GateService")
-            << QByteArray("soapaction") << QByteArray("\"\"") << "{urn:unq}requestRemote({}arg0=1000000,{}arg1=hi)"
+            << "doc_unqualified.wsdl"
+            << "request" << QStringList{"hello"} << QByteArray("/gate/GateService")
+            << QByteArray("soapaction") << QByteArray("\"\"") << "{urn:unq}request({}arg0=hello)"
             << kSoap11Reply;
-        QTest::newRow("SOAP 1.2") << "soap12.wsdl" << "request" << QStringList{"hello"} << QByteArray("/twelve")
-                                  << QByteArray("content-type")
-                                  << QByteArray("application/soap+xml; charset=utf-8; action=\"urn:twelve:request\"")
-                                  << "{urn:twelve}request({urn:twelve}text=hello)"
-                                  << QByteArray("<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\">"
-                                                "<env:Body><m:requestResponse xmlns:m=\"urn:twelve\"><m:requestResult>%1"
-                                                "</m:requestResult></m:requestResponse></env:Body></env:Envelope>");
+        QTest::newRow("document/literal, unqualified, two")
+            << "doc_unqualified.wsdl"
+            << "requestRemote" << QStringList{"1000000", "hi"} << QByteArray("/gate/GateService")
+            << QByteArray("soapaction") << QByteArray("\"\"")
+            << "{urn:unq}requestRemote({}arg0=1000000,{}arg1=hi)" << kSoap11Reply;
+        QTest::newRow("SOAP 1.2")
+            << "soap12.wsdl"
+            << "request" << QStringList{"hello"} << QByteArray("/twelve") << QByteArray("content-type")
+            << QByteArray("application/soap+xml; charset=utf-8; action=\"urn:twelve:request\"")
+            << "{urn:twelve}request({urn:twelve}text=hello)"
+            << QByteArray("<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\">"
+                          "<env:Body><m:requestResponse xmlns:m=\"urn:twelve\"><m:requestResult>%1"
+                          "</m:requestResult></m:requestResponse></env:Body></env:Envelope>");
     }
     void styles()
     {
@@ -113,7 +129,9 @@ private slots:
         stub.serve("/svc/main?wsdl", fixture(file));
         for (const char *f : {"parts/messages.wsdl", "schemas/types.xsd", "schemas/common.xsd"})
             stub.serve("/svc/" + QByteArray(f), fixture(QString::fromLatin1(f)));
-        stub.route(endpoint, [reply](const HttpStub::Request &r) { return HttpStub::answer(fill(reply, describeBody(r.body))); });
+        stub.route(endpoint, [reply](const HttpStub::Request &r) {
+            return HttpStub::answer(fill(reply, describeBody(r.body)));
+        });
 
         SoapService service(stub.url(QStringLiteral("/svc/main?wsdl")));
         service.setCallTimeout(3000);
@@ -149,7 +167,8 @@ private slots:
                 gets << QString::fromLatin1(r.target);
         gets.sort();
         QCOMPARE(gets,
-            QStringList({"/svc/main?wsdl", "/svc/parts/messages.wsdl", "/svc/schemas/common.xsd", "/svc/schemas/types.xsd"}));
+            QStringList({"/svc/main?wsdl", "/svc/parts/messages.wsdl", "/svc/schemas/common.xsd",
+                "/svc/schemas/types.xsd"}));
         // Loaded once: a second call asks for nothing more.
         auto again = callOn(service, QStringLiteral("request"), {QStringLiteral("y")});
         WAIT_DONE(again);
@@ -165,42 +184,58 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("text"); // the result, or a part of the reason
 
-        const QByteArray env = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>%1"
-                               "</soap:Body></soap:Envelope>";
+        const QByteArray env
+            = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>%1"
+              "</soap:Body></soap:Envelope>";
         auto in = [env](const QByteArray &inner) { return QByteArray(env).replace("%1", inner); };
-        const QByteArray fault = in("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>设备忙 &amp; busy"
-                                    "</faultstring><detail><x/></detail></soap:Fault>");
+        const QByteArray fault
+            = in("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>设备忙 &amp; busy"
+                 "</faultstring><detail><x/></detail></soap:Fault>");
 
         QTest::newRow("prefixed") << 200 << fill(kSoap11Reply, "x") << false << false << true << "x";
         QTest::newRow("default namespaces")
             << 200
-            << QByteArray("<Envelope xmlns=\"http://schemas.xmlsoap.org/soap/envelope/\"><Body><requestResponse "
-                          "xmlns=\"urn:unq\"><return>x</return></requestResponse></Body></Envelope>")
+            << QByteArray(
+                   "<Envelope xmlns=\"http://schemas.xmlsoap.org/soap/envelope/\"><Body><requestResponse "
+                   "xmlns=\"urn:unq\"><return>x</return></requestResponse></Body></Envelope>")
             << false << false << true << "x";
-        QTest::newRow("escapes, CDATA, Chinese")
-            << 200 << in("<r:requestResponse xmlns:r=\"urn:unq\"><return>温室&lt;&amp;^<![CDATA[<b>]]>&#13;</return></r:requestResponse>")
-            << false << false << true << "温室<&^<b>\r";
-        QTest::newRow("empty result element") << 200 << in("<r:requestResponse xmlns:r=\"u\"><return/></r:requestResponse>")
-                                              << false << false << true << "";
+        QTest::newRow("escapes, CDATA, Chinese") << 200
+                                                 << in("<r:requestResponse "
+                                                       "xmlns:r=\"urn:unq\"><return>温室&lt;&amp;^<![CDATA[<"
+                                                       "b>]]>&#13;</return></r:requestResponse>")
+                                                 << false << false << true << "温室<&^<b>\r";
+        QTest::newRow("empty result element")
+            << 200 << in("<r:requestResponse xmlns:r=\"u\"><return/></r:requestResponse>") << false << false
+            << true << "";
         QTest::newRow("nil result")
             << 200
             << in("<r:requestResponse xmlns:r=\"u\"><return xsi:nil=\"true\" "
                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/></r:requestResponse>")
             << false << false << true << "";
-        QTest::newRow("no result element") << 200 << in("<r:requestResponse xmlns:r=\"u\"/>") << false << false << true << "";
+        QTest::newRow("no result element")
+            << 200 << in("<r:requestResponse xmlns:r=\"u\"/>") << false << false << true << "";
         QTest::newRow("named response after another")
-            << 200 << in("<m:multiRef xmlns:m=\"u\"><v>no</v></m:multiRef><requestResponse><return>yes</return></requestResponse>")
+            << 200
+            << in("<m:multiRef "
+                  "xmlns:m=\"u\"><v>no</v></m:multiRef><requestResponse><return>yes</return></"
+                  "requestResponse>")
             << false << false << true << "yes";
-        QTest::newRow("chunked") << 200 << fill(kSoap11Reply, QString(500, QLatin1Char('c'))) << true << false << true
-                                 << QString(500, QLatin1Char('c'));
-        QTest::newRow("ends with the connection") << 200 << fill(kSoap11Reply, "x") << false << true << true << "x";
+        QTest::newRow("chunked") << 200 << fill(kSoap11Reply, QString(500, QLatin1Char('c'))) << true << false
+                                 << true << QString(500, QLatin1Char('c'));
+        QTest::newRow("ends with the connection")
+            << 200 << fill(kSoap11Reply, "x") << false << true << true << "x";
         QTest::newRow("fault, HTTP 500") << 500 << fault << false << false << false << "设备忙 & busy";
         QTest::newRow("fault, HTTP 200") << 200 << fault << true << false << false << "设备忙 & busy";
-        QTest::newRow("500, not XML") << 500 << QByteArray("Internal error") << false << false << false << "HTTP 500";
-        QTest::newRow("404") << 404 << QByteArray("<html><body>none</body></html>") << false << false << false << "HTTP 404";
-        QTest::newRow("200, empty") << 200 << QByteArray() << false << false << false << "not a SOAP envelope";
-        QTest::newRow("200, not XML") << 200 << QByteArray("ok") << false << false << false << "not a SOAP envelope";
-        QTest::newRow("200, cut off") << 200 << fill(kSoap11Reply, "x").left(90) << false << false << false << "well-formed";
+        QTest::newRow("500, not XML")
+            << 500 << QByteArray("Internal error") << false << false << false << "HTTP 500";
+        QTest::newRow("404") << 404 << QByteArray("<html><body>none</body></html>") << false << false << false
+                             << "HTTP 404";
+        QTest::newRow("200, empty") << 200 << QByteArray() << false << false << false
+                                    << "not a SOAP envelope";
+        QTest::newRow("200, not XML")
+            << 200 << QByteArray("ok") << false << false << false << "not a SOAP envelope";
+        QTest::newRow("200, cut off")
+            << 200 << fill(kSoap11Reply, "x").left(90) << false << false << false << "well-formed";
         QTest::newRow("200, empty body") << 200 << in("") << false << false << false << "no result";
     }
     void replies()
@@ -294,7 +329,9 @@ private slots:
     void optionalArgumentsMayBeLeftOut()
     {
         HttpStub stub;
-        serveGate(stub, [](const HttpStub::Request &r) { return HttpStub::answer(fill(kSoap11Reply, describeBody(r.body))); });
+        serveGate(stub, [](const HttpStub::Request &r) {
+            return HttpStub::answer(fill(kSoap11Reply, describeBody(r.body)));
+        });
         SoapService service(stub.url(QStringLiteral("/svc/unq?wsdl")));
         auto o = callOn(service, QStringLiteral("requestRemote"), {QStringLiteral("7")});
         WAIT_DONE(o);
@@ -423,7 +460,7 @@ private slots:
     void failedDescriptionLoadsAgain_data()
     {
         QTest::addColumn<QByteArray>("target"); // the document that fails
-        QTest::addColumn<int>("mode");          // how: 0 HTTP 404, 1 never answers, 2 not XML, 3 not a description
+        QTest::addColumn<int>("mode"); // how: 0 HTTP 404, 1 never answers, 2 not XML, 3 not a description
         QTest::newRow("404") << QByteArray("/svc/main") << 0;
         QTest::newRow("no answer") << QByteArray("/svc/main") << 1;
         QTest::newRow("not XML") << QByteArray("/svc/main") << 2;
@@ -442,7 +479,10 @@ private slots:
                     return HttpStub::answer(fixture(file));
                 if (mode == 1)
                     return HttpStub::hanging();
-                return HttpStub::answer(mode == 2 ? "<wsdl:definitions" : mode == 3 ? "<html/>" : "", mode == 0 ? 404 : 200);
+                return HttpStub::answer(mode == 2 ? "<wsdl:definitions"
+                        : mode == 3               ? "<html/>"
+                                                  : "",
+                    mode == 0 ? 404 : 200);
             });
         };
         serve("/svc/main", QStringLiteral("doc_import.wsdl"));
@@ -545,7 +585,8 @@ private slots:
         WAIT_DONE(o);
         QCOMPARE(o->thread, &worker);
         QVERIFY(o->ok);
-        QMetaObject::invokeMethod(&anchor, [&] { delete service; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &anchor, [&] { delete service; }, Qt::BlockingQueuedConnection);
         worker.quit();
         worker.wait();
     }
@@ -570,7 +611,6 @@ private slots:
         QVERIFY(o->text == text);
         qInfo("12 MiB reply in 1.8 million chunks: %lld ms", o->ms);
     }
-
 };
 TW_TEST_SUITE(TestSoap);
 

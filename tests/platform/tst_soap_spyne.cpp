@@ -14,7 +14,8 @@ private slots:
     void initTestCase()
     {
         // Debian's own interpreter: the package is installed for it alone.
-        const QString script = qEnvironmentVariable("TENDWELL_SOURCE_DIR") + QStringLiteral("/tests/platform/spyne_server.py");
+        const QString script
+            = qEnvironmentVariable("TENDWELL_SOURCE_DIR") + QStringLiteral("/tests/platform/spyne_server.py");
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("/usr/bin/python3"), {script});
         QVERIFY2(server_.waitForStarted(5000), "cannot start /usr/bin/python3");
@@ -42,7 +43,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("request") << "request" << QStringList{"009"} << "echo:009";
-        QTest::newRow("requestRemote") << "requestRemote" << QStringList{"1000000", "009abc"} << "remote:1000000|009abc";
+        QTest::newRow("requestRemote")
+            << "requestRemote" << QStringList{"1000000", "009abc"} << "remote:1000000|009abc";
         QTest::newRow("document/literal bare") << "requestBare" << QStringList{"x"} << "bare:x";
     }
     void operations()
