@@ -4,6 +4,9 @@ Each operation echoes what arrived, with a prefix, so that a test can tell an
 argument that arrived from one the server read as missing.
 """
 import logging
+import os
+import sys
+import threading
 from wsgiref.simple_server import WSGIRequestHandler, make_server
 
 from spyne import Application, Fault, ServiceBase, Unicode, rpc
@@ -44,6 +47,8 @@ def main():
                       out_protocol=Soap11())
     server = make_server("127.0.0.1", 0, WsgiApplication(app), handler_class=Quiet)
     print(server.server_port, flush=True)
+    # The test holds our standard input open; when it ends, however it ends, so do we.
+    threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
     server.serve_forever()
 
 
