@@ -114,13 +114,14 @@ inline QString firstArgument(const QByteArray &envelope)
 inline void addArgumentTexts()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Chinese") << QStringLiteral("温室一号 通风 开");
-    QTest::newRow("markup") << QStringLiteral("<a b=\"c\">&amp;</a> ' > &");
-    QTest::newRow("carets") << QStringLiteral("^k=v^x=1^");
-    QTest::newRow("CDATA end") << QStringLiteral("]]>");
-    QTest::newRow("line ends") << QStringLiteral("a\r\nb\rc\nd\te");
-    QTest::newRow("surrounding spaces") << QStringLiteral("  x  ");
-    QTest::newRow("emoji") << QStringLiteral("\U0001F331");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("long") << QString(300000, QChar(0x68DA)) + QStringLiteral("<&>");
+    QTest::addColumn<bool>("sendable");
+    QTest::newRow("Chinese") << QStringLiteral("温室一号 通风 开") << true;
+    QTest::newRow("markup") << QStringLiteral("<a b=\"c\">&amp;</a> ' > &") << true;
+    QTest::newRow("carets") << QStringLiteral("^k=v^x=1^") << true;
+    QTest::newRow("CDATA end") << QStringLiteral("]]>") << true;
+    QTest::newRow("line ends") << QStringLiteral("a\r\nb\rc\nd\te") << true;
+    QTest::newRow("surrounding spaces") << QStringLiteral("  x  ") << true;
+    QTest::newRow("emoji") << QStringLiteral("\U0001F331") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("long") << QString(300000, QChar(0x68DA)) + QStringLiteral("<&>") << true;
 }

@@ -263,37 +263,27 @@ private slots:
             QVERIFY2(o->text.contains(text), qPrintable(o->text));
     }
 
-    void argumentsArriveExactly_data() { addArgumentTexts(); }
+    // Texts arrive exactly; what XML cannot carry is not sent at all, rather than sent changed.
+    void argumentsArriveExactly_data()
+    {
+        addArgumentTexts();
+        QTest::newRow("control character") << QStringLiteral("a\x01z") << false;
+        QTest::newRow("nul") << QString(QChar(0)) << false;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << false;
+    }
     void argumentsArriveExactly()
     {
         QFETCH(QString, text);
+        QFETCH(bool, sendable);
         HttpStub stub;
         serveGate(stub, echo);
         SoapService service(stub.url(QStringLiteral("/svc/unq?wsdl")));
         auto o = callOn(service, QStringLiteral("request"), {text});
         WAIT_DONE(o);
-        QVERIFY2(o->ok, qPrintable(o->text));
-        QCOMPARE(o->text, text);
-    }
-
-    // What XML cannot carry is not sent at all, rather than sent changed.
-    void unsendableArgumentsFail_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("control character") << QStringLiteral("a\x01z");
-        QTest::newRow("nul") << QString(QChar(0));
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800));
-    }
-    void unsendableArgumentsFail()
-    {
-        QFETCH(QString, text);
-        HttpStub stub;
-        serveGate(stub, echo);
-        SoapService service(stub.url(QStringLiteral("/svc/unq?wsdl")));
-        auto o = callOn(service, QStringLiteral("request"), {text});
-        WAIT_DONE(o);
-        QVERIFY(!o->ok);
-        QCOMPARE(stub.count("POST"), 0);
+        QCOMPARE(o->ok, sendable);
+        QCOMPARE(stub.count("POST"), sendable ? 1 : 0);
+        if (sendable)
+            QCOMPARE(o->text, text);
     }
 
     // Calls the description cannot serve fail, never inside call() itself.
