@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "SoapService.h"
 
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -46,8 +47,14 @@ Communication::~Communication() = default;
 
 void Communication::load(const QString &address, qint64 port)
 {
-    delete service_;
-    service_ = nullptr;
+    if (service_) {
+        // Calls still outstanding on the old service keep their replies; it
+        // goes once every call on it has answered or timed out.
+        service_->setParent(nullptr);
+        QTimer::singleShot(2 * 60000 + 10000, service_, &QObject::deleteLater);
+        connect(this, &QObject::destroyed, service_, &QObject::deleteLater);
+        service_ = nullptr;
+    }
     if (!Settings::isPlainHost(address) || port < 1 || port > 65535)
         return;
     QUrl url;

@@ -17,7 +17,8 @@
 // Each call goes out at most once: nothing is ever sent again, on any
 // connection. A call unanswered after the call time-out fails. Hung calls do
 // not hold up later ones. Every call ends in exactly one of its two callbacks,
-// unless the service object is destroyed first.
+// unless the service object is destroyed first. Calls are made, and callbacks
+// run, on the thread that the service object lives in.
 class SoapService : public QObject {
     Q_OBJECT
 public:
