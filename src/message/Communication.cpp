@@ -52,7 +52,7 @@ void Communication::load(const QString &address, qint64 port)
         // goes once every call on it has answered or timed out.
         service_->setParent(nullptr);
         QTimer::singleShot(2 * 60000 + 10000, service_, &QObject::deleteLater);
-        connect(this, &QObject::destroyed, service_, &QObject::deleteLater);
+        QObject::connect(this, &QObject::destroyed, service_, &QObject::deleteLater);
         service_ = nullptr;
     }
     if (!Settings::isPlainHost(address) || port < 1 || port > 65535)
