@@ -60,15 +60,9 @@ RoomDetailView::RoomDetailView(QQuickItem *parent) : View(parent)
     connect(home, &ActionValue::triggered, this, [this] { leave(QStringLiteral("RoomListView")); });
     connect(upd_pwd, &ActionValue::triggered, this, [this] { leave(QStringLiteral("ChangePasswordView")); });
     connect(bt_exit, &ActionValue::triggered, this, [this] {
-        timeout.clear();
+        poll_.stop();
         quit();
     });
-}
-
-RoomDetailView::~RoomDetailView()
-{
-    if (loading_)
-        loading_->remove();
 }
 
 QVariantList RoomDetailView::drives() const
@@ -83,9 +77,8 @@ QVariantList RoomDetailView::drives() const
 void RoomDetailView::created()
 {
     auto &ci = CommonInformation::get();
-    if (ci.messageBoxes)
-        loading_ = ci.messageBoxes->show(QStringLiteral("数据正在加载中..."), QStringLiteral("提示"));
-    timeout.arm(300, this, [this] { poll(); });
+    loading_.show();
+    poll_.start();
 
     const bool torvane = ci.housetype == HouseType::TORVANE;
     tx_light->setVisible(!torvane);
@@ -125,15 +118,12 @@ void RoomDetailView::poll()
 {
     auto *request = new QueryRoomListRequest(this);
     request->query(CommonInformation::get().usercode, [this](const ZoneReply &reply) { onReply(reply); });
-    timeout.arm(10000, this, [this] { poll(); });
 }
 
 void RoomDetailView::onReply(const ZoneReply &reply)
 {
     auto &ci = CommonInformation::get();
-    if (loading_ && loading_->shown())
-        loading_->remove();
-    loading_.reset();
+    loading_.replied();
     const qsizetype i = ci.roomListSelectedIndex;
     const ZoneExtraLists &x = reply.extra;
     if (const auto co2 = x.value(ZoneExtraLists::co2, i))
@@ -218,7 +208,7 @@ void RoomDetailView::onReply(const ZoneReply &reply)
 
 void RoomDetailView::leave(const QString &kind, const QVariant &data)
 {
-    timeout.clear();
+    poll_.stop();
     open(kind, data);
 }
 
@@ -231,7 +221,7 @@ void RoomDetailView::drive_clickHandler(int index)
 
 void RoomDetailView::bt_auto_clickHandler()
 {
-    timeout.clear();
+    poll_.stop();
     auto &ci = CommonInformation::get();
     // The reply opens the menu even if the user has left the detail meanwhile.
     auto *request = new QueryConfigMessage(&ci);
@@ -243,8 +233,8 @@ void RoomDetailView::bt_auto_clickHandler()
     });
     // Until the reply comes the detail stays without polling; a failed fetch polls on.
     connect(request, &QObject::destroyed, this, [this] {
-        if (!timeout.pending() && CommonInformation::get().navigator)
-            timeout.arm(10000, this, [this] { poll(); });
+        if (!poll_.running())
+            poll_.resume();
     });
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-#include "Clock.h"
+#include "Poll.h"
 #include "Values.h"
 #include "View.h"
 
 #include <memory>
 
-class MessageBoxHandle;
 struct ZoneReply;
 
 // One zone's live readings, drive positions and output states, refreshed
@@ -50,7 +49,6 @@ public:
     static inline TimerSlot timeout{"RoomDetailView.timeout"};
 
     explicit RoomDetailView(QQuickItem *parent = nullptr);
-    ~RoomDetailView() override;
 
     LabelValue *const lb_title = new LabelValue(this, "lb_title");
     LabelValue *const tx_temperature = new LabelValue(this, "tx_temperature", QStringLiteral("温度"));
@@ -118,7 +116,8 @@ private:
     void onReply(const ZoneReply &reply);
     void leave(const QString &kind, const QVariant &data = {});
 
-    std::shared_ptr<MessageBoxHandle> loading_;
+    LoadingNotice loading_;
+    Poll poll_{this, timeout, 300, 10000, [this] { poll(); }};
     QVariantList indicators_;
     QVariantList soil_;
 };

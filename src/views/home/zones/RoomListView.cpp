@@ -99,23 +99,16 @@ RoomListView::RoomListView(QQuickItem *parent) : View(parent)
     connect(roomlist, &RoomRows::chosen, this, &RoomListView::roomlist_clickHandler);
     connect(enter_roomlist, &ActionValue::triggered, this, &RoomListView::enter_roomlist_clickHandler);
     connect(bt_exit, &ActionValue::triggered, this, [this] {
-        timeout.clear();
+        poll_.stop();
         quit();
     });
-}
-
-RoomListView::~RoomListView()
-{
-    if (loading_)
-        loading_->remove();
 }
 
 void RoomListView::created()
 {
     auto &ci = CommonInformation::get();
-    if (ci.messageBoxes)
-        loading_ = ci.messageBoxes->show(QStringLiteral("数据正在加载中..."), QStringLiteral("提示"));
-    timeout.arm(300, this, [this] { poll(); });
+    loading_.show();
+    poll_.start();
     const bool livestock = PortDefine::baseport == 6550;
     enter_roomlist->setVisible(ci.loginType == QLatin1String("1") || ci.roomListStatus);
     bt_usermanager->setVisible(ci.usertype == QLatin1String("1"));
@@ -140,14 +133,11 @@ void RoomListView::poll()
 {
     auto *request = new QueryRoomListRequest(this);
     request->query(CommonInformation::get().usercode, [this](const ZoneReply &reply) { onReply(reply); });
-    timeout.arm(10000, this, [this] { poll(); });
 }
 
 void RoomListView::onReply(const ZoneReply &reply)
 {
-    if (loading_ && loading_->shown())
-        loading_->remove();
-    loading_.reset();
+    loading_.replied();
     std::vector<RoomRows::Row> rows;
     for (qsizetype i = 0; i < reply.records.size(); ++i)
         rows.push_back(RoomRows::rowOf(reply, i));
@@ -156,7 +146,7 @@ void RoomListView::onReply(const ZoneReply &reply)
 
 void RoomListView::leave(const QString &kind)
 {
-    timeout.clear();
+    poll_.stop();
     open(kind);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-#include "Clock.h"
+#include "Poll.h"
 #include "Values.h"
 #include "View.h"
 
 #include <QAbstractListModel>
 #include <memory>
 
-class MessageBoxHandle;
 struct ZoneReply;
 
 // The rows of the zone list, one per zone record of the last reply.
@@ -58,7 +57,6 @@ public:
     static inline TimerSlot timeout{"RoomListView.timeout"};
 
     explicit RoomListView(QQuickItem *parent = nullptr);
-    ~RoomListView() override;
 
     RoomRows *const roomlist = new RoomRows(this);
     LabelValue *const lb_title = new LabelValue(this, "lb_title");
@@ -81,6 +79,7 @@ private:
     void onReply(const ZoneReply &reply);
     void leave(const QString &kind);
 
-    std::shared_ptr<MessageBoxHandle> loading_;
+    LoadingNotice loading_;
+    Poll poll_{this, timeout, 300, 10000, [this] { poll(); }};
     bool torvane_ = false;
 };
