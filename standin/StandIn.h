@@ -52,11 +52,11 @@ struct ReplyRule {
         Fault, // answer a SOAP fault with `text` as HTTP 500 (the handler does not run)
     };
     Kind kind = Delay;
-    QString server; // empty: any
+    QString server{}; // empty: any
     int house = 0; // 0: any
     int code = -1; // message code; -1: any
-    QString operation; // "request", "requestRemote", "GET"; empty: any SOAP call
-    QString path; // for a GET: a part of its path; empty: any
+    QString operation{}; // "request", "requestRemote", "GET"; empty: any SOAP call
+    QString path{}; // for a GET: a part of its path; empty: any
     int times = 1; // how many replies (for Reorder: batches); 0: until cleared
     int ms = 0;
     int bytes = 0;
