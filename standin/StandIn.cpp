@@ -315,6 +315,9 @@ ReplyRule *StandIn::match(const Heard &heard)
 
 void StandIn::record(const Heard &heard)
 {
+    // A demo runs for days; the log keeps the latest part.
+    if (heard_.size() >= kMaxHeard)
+        heard_.remove(0, kMaxHeard / 10);
     heard_ << heard;
     emit heardSomething(heard);
 }
@@ -593,9 +596,10 @@ void StandIn::serveControl(const HttpRequest &request, const Responder &responde
         clearRules();
         ok();
     } else if (what == "style") {
-        const auto style = WsdlStyle::parse(body.value(QStringLiteral("style")).toString());
+        auto style = WsdlStyle::parse(body.value(QStringLiteral("style")).toString());
         if (!style)
             return bad("style: one of " + WsdlStyle::names().join(QStringLiteral(", ")).toUtf8());
+        style->location = body.value(QStringLiteral("location")).toString();
         if (!setStyle(body.value(QStringLiteral("server")).toString(), *style))
             return bad("no such server");
         ok();

@@ -95,6 +95,7 @@ public:
     // Demo accounts and servers, for people.
     QString describe() const;
 
+    static constexpr int kMaxHeard = 10000;
     QList<Heard> heard() const { return heard_; }
     QList<Heard> heard(int code) const;
     void clearHeard() { heard_.clear(); }

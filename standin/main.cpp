@@ -29,9 +29,11 @@ int main(int argc, char **argv)
         QStringLiteral("Port of the cloud's web host, 0 for none (default 8080)."), QStringLiteral("port"),
         QStringLiteral("8080"));
     const QCommandLineOption style(QStringLiteral("style"),
-        QStringLiteral("Service description style: %1 (default doc).")
+        QStringLiteral(
+            "Service description style of every server, or of one as SERVER=STYLE (house1, cloud, ...);"
+            " may be repeated. Styles: %1 (default doc).")
             .arg(standin::WsdlStyle::names().join(QStringLiteral(", "))),
-        QStringLiteral("style"), QStringLiteral("doc"));
+        QStringLiteral("style"));
     const QCommandLineOption authCode(QStringLiteral("auth-code"),
         QStringLiteral("Authorisation code that zone queries must carry (default: any)."),
         QStringLiteral("code"));
@@ -62,15 +64,22 @@ int main(int argc, char **argv)
     options.controllerPort = *ports[0];
     options.cloudPort = *ports[1];
     options.webPort = *ports[2];
-    const auto chosen = standin::WsdlStyle::parse(parser.value(style));
-    if (!chosen)
-        return fail(QStringLiteral("--style must be one of ")
-            + standin::WsdlStyle::names().join(QStringLiteral(", ")));
-    options.style = *chosen;
+    QList<std::pair<QString, standin::WsdlStyle>> styles;
+    for (const QString &value : parser.values(style)) {
+        const qsizetype eq = value.indexOf(QLatin1Char('='));
+        const auto chosen = standin::WsdlStyle::parse(value.mid(eq + 1));
+        if (!chosen)
+            return fail(QStringLiteral("--style %1: the style must be one of %2")
+                            .arg(value, standin::WsdlStyle::names().join(QStringLiteral(", "))));
+        styles.append({eq < 0 ? QString() : value.left(eq), *chosen});
+    }
     options.authCode = parser.value(authCode);
     options.control = !parser.isSet(noControl);
 
     standin::StandIn standIn(options);
+    for (const auto &[server, chosen] : styles)
+        if (!standIn.setStyle(server, chosen))
+            return fail(QStringLiteral("--style: there is no server %1").arg(server));
     QString error;
     if (!standIn.start(&error))
         return fail(error);

@@ -260,6 +260,14 @@ private slots:
         QCOMPARE(status, 200);
         QCOMPARE(f.standIn->style(QStringLiteral("house1")).name(), "encoded");
         QCOMPARE(f.standIn->style(QStringLiteral("house2")).name(), "doc");
+        // A description may name another host than the one that serves it.
+        control(QStringLiteral("style"),
+            {{"server", "house2"}, {"style", "rpc"}, {"location", "http://controller.invalid:9/x"}});
+        Exchange wsdl(kAddress, 3551);
+        wsdl.send(httpRequest("GET", Fixture::soap() + QStringLiteral("?wsdl")));
+        QVERIFY(wsdl.waitResponses(1));
+        QVERIFY(wsdl.responses()[0].body.contains("location=\"http://controller.invalid:9/x\""));
+        QVERIFY(wsdl.responses()[0].body.contains("style=\"rpc\""));
         control(QStringLiteral("style"), {{"server", "house9"}, {"style", "rpc"}}, &status);
         QCOMPARE(status, 400);
         control(QStringLiteral("zone"), {{"house", 1}, {"zone", 1}, {"online", false}}, &status);
