@@ -72,8 +72,6 @@ void Responder::drop() const
         connection_->finish(request_, {}, true);
 }
 
-bool Responder::alive() const { return connection_ && connection_->pending_ == request_; }
-
 HttpServer::HttpServer(Handler handler, QObject *parent) : QObject(parent), handler_(std::move(handler))
 {
     connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -128,6 +126,12 @@ void HttpConnection::fail(int status, const QByteArray &why)
 void HttpConnection::readMore()
 {
     buffer_ += socket_->readAll();
+    if (buffer_.size() > HttpServer::kMaxHead + HttpServer::kMaxBody) {
+        // Far more than one request while an answer is awaited: not a client of ours.
+        closing_ = true;
+        socket_->abort();
+        return;
+    }
     while (!closing_ && pending_ == 0) {
         const qsizetype headEnd = buffer_.indexOf("\r\n\r\n");
         if (headEnd < 0) {

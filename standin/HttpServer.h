@@ -46,7 +46,6 @@ public:
     void sendRaw(const QByteArray &bytes) const;
     // Closes the connection without answering.
     void drop() const;
-    bool alive() const;
 
 private:
     QPointer<HttpConnection> connection_;
