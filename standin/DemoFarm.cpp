@@ -1,0 +1,431 @@
+// The demo farm: every house, zone, user, account and server file that the
+// stand-in serves is set down here and nowhere else.
+#include "Farm.h"
+
+#include <QXmlStreamWriter>
+
+namespace standin {
+
+namespace {
+
+using Captions = QList<std::pair<int, QString>>;
+
+const QStringList kSwitches = {QStringLiteral("风机1"), QStringLiteral("风机2"), QStringLiteral("风机3"),
+    QStringLiteral("循环风机"), QStringLiteral("水帘1"), QStringLiteral("水帘2"), QStringLiteral("加湿"),
+    QStringLiteral("补光灯"), QStringLiteral("二氧化碳"), QStringLiteral("外网进"), QStringLiteral("外网退"),
+    QStringLiteral("内网进"), QStringLiteral("内网退"), QStringLiteral("内保温进"),
+    QStringLiteral("内保温退"), QStringLiteral("侧窗开"), QStringLiteral("侧窗关"), QStringLiteral("天窗开"),
+    QStringLiteral("天窗关"), QStringLiteral("备用网"), QStringLiteral("备用网"), QStringLiteral("备用网"),
+    QStringLiteral("浇水1"), QStringLiteral("浇水2"), QStringLiteral("浇水3"), QStringLiteral("浇水4"),
+    QStringLiteral("浇水5"), QStringLiteral("浇水6"), QStringLiteral("浇水7"), QStringLiteral("浇水8"),
+    QStringLiteral("浇水9"), QStringLiteral("浇水10")};
+const QStringList kDevices = {QStringLiteral("风机1"), QStringLiteral("风机2"), QStringLiteral("风机3"),
+    QStringLiteral("循环风机"), QStringLiteral("水帘1"), QStringLiteral("水帘2"), QStringLiteral("加湿"),
+    QStringLiteral("补光灯"), QStringLiteral("二氧化碳"), QStringLiteral("外网"), QStringLiteral("内网"),
+    QStringLiteral("内保温"), QStringLiteral("侧窗"), QStringLiteral("天窗"), QStringLiteral("备用"),
+    QStringLiteral("浇水1"), QStringLiteral("浇水2"), QStringLiteral("浇水3"), QStringLiteral("浇水4"),
+    QStringLiteral("浇水5"), QStringLiteral("浇水6"), QStringLiteral("浇水7"), QStringLiteral("浇水8"),
+    QStringLiteral("浇水9"), QStringLiteral("浇水10")};
+
+struct Net {
+    QString id, name, forward, backward;
+};
+struct PeriodGroup {
+    QString id, name, offset;
+};
+struct HouseType {
+    int code;
+    QString name;
+    Captions switches; // changes to the built-in captions
+    Captions devices;
+    QList<Net> nets;
+    QList<PeriodGroup> periods;
+};
+
+const QList<HouseType> &houseTypes()
+{
+    static const QList<HouseType> all = {
+        {0, QStringLiteral("标准温室"), {}, {}, {{"1", "外遮阳网", "13", "14"}, {"2", "内遮阳网", "9", "10"}},
+            {}},
+        {1, QStringLiteral("连栋玻璃温室"), {{20, "顶喷开"}, {21, "顶喷关"}, {22, "备用"}},
+            {{15, "第二保温幕"}},
+            {{"1", "外遮阳网", "13", "14"}, {"2", "内遮阳网", "9", "10"}, {"3", "内保温幕", "7", "8"}}, {}},
+        {2, QStringLiteral("日光温室"), {{5, "备用"}, {6, "备用"}, {14, "卷帘上"}, {15, "卷帘下"}},
+            {{5, "备用"}, {6, "备用"}, {12, "保温被"}}, {{"1", "保温被", "7", "8"}}, {}},
+        {3, QStringLiteral("番茄工厂"),
+            {{20, "遮阳幕进"}, {21, "遮阳幕退"}, {22, "循环风机3"}, {29, "备用"}, {30, "备用"}, {31, "备用"},
+                {32, "备用"}},
+            {{15, "遮阳幕"}, {22, "备用"}, {23, "备用"}, {24, "备用"}, {25, "备用"}},
+            {{"1", "外遮阳网", "13", "14"}, {"2", "内遮阳网", "9", "10"}, {"3", "遮阳幕", "13", "14"}},
+            {{"1", "LED补光一组", "0"}, {"2", "LED补光二组", "1"}}},
+        {7, QStringLiteral("育苗温室"), {{4, "循环风机2"}, {8, "LED补光"}, {22, "循环风机3"}},
+            {{8, "LED补光"}, {16, "备用网1"}, {17, "备用网2"}}, {{"1", "外遮阳网", "13", "14"}},
+            {{"1", "苗床一组", "0"}, {"2", "苗床二组", "1"}, {"3", "苗床三组", "2"}}},
+    };
+    return all;
+}
+
+// A device pattern of 32 slots: on/off slots "0"/"1", motorised ones a step or "Z".
+QString pattern(int fans, int sky, int side, bool light)
+{
+    QString p(32, QLatin1Char('0'));
+    for (int i = 0; i < fans && i < 3; ++i)
+        p[i] = QLatin1Char('1');
+    p[3] = QLatin1Char('1');
+    p[7] = light ? QLatin1Char('1') : QLatin1Char('0');
+    p[9] = QLatin1Char('Z');
+    p[10] = QLatin1Char('Z');
+    p[11] = QLatin1Char('Z');
+    p[12] = side < 0 ? QLatin1Char('Z')
+        : side >= 10 ? QLatin1Char('A')
+                     : QChar(QLatin1Char('0').unicode() + side);
+    p[13] = sky < 0 ? QLatin1Char('Z')
+        : sky >= 10 ? QLatin1Char('A')
+                    : QChar(QLatin1Char('0').unicode() + sky);
+    return p;
+}
+
+// A filled automation configuration, as a controller would hold it for the zone.
+QString automation(const House &house, const Zone &zone)
+{
+    QStringList l;
+    const auto put
+        = [&l](const QString &key, const QVariant &value) { l << key + QLatin1Char('=') + value.toString(); };
+    const int t = int(zone.climate.temperature * 10);
+    const int w = int(zone.climate.humidity * 10);
+    put(QStringLiteral("size"), 8);
+    put(QStringLiteral("version"), 3 + zone.serial);
+    put(QStringLiteral("rule.1.dev"), 1);
+    const QStringList starts
+        = {QStringLiteral("06:00:00"), QStringLiteral("10:30:00"), QStringLiteral("18:30:00")};
+    put(QStringLiteral("rule.1.groupsize"), starts.size());
+    for (int g = 1; g <= starts.size(); ++g) {
+        const QString p = QStringLiteral("rule.1.group.%1.").arg(g);
+        const int day = g == 2 ? 30 : g == 3 ? -40 : 0;
+        put(p + QStringLiteral("start"), starts[g - 1]);
+        put(p + QStringLiteral("end"), QStringLiteral("00:00:00"));
+        put(p + QStringLiteral("rule.size"), 2);
+        for (int r = 1; r <= 2; ++r) {
+            const QString q = p + QStringLiteral("rule.%1.").arg(r);
+            put(q + QStringLiteral("dev"), pattern(r, r * 3, r == 2 ? 5 : -1, g == 3 && r == 1));
+            put(q + QStringLiteral("value"), t + day + (r - 1) * 30);
+            put(q + QStringLiteral("cancelvalue"), t + day + (r - 1) * 30 - 20);
+            put(q + QStringLiteral("standardwet"), w + 50);
+            put(q + QStringLiteral("wetcancelvalue"), w);
+        }
+        put(p + QStringLiteral("netctl.size"), g == 2 ? 1 : 0);
+        if (g == 2) {
+            const QString n = p + QStringLiteral("netctl.1.");
+            put(n + QStringLiteral("id"), 1);
+            put(n + QStringLiteral("name"), QStringLiteral("外遮阳网"));
+            put(n + QStringLiteral("forward"), 13);
+            put(n + QStringLiteral("backward"), 14);
+            put(n + QStringLiteral("start_temp"), t + 40);
+            put(n + QStringLiteral("end_temp"), t + 80);
+            put(n + QStringLiteral("target_temp"), t + 60);
+            put(n + QStringLiteral("cancel_temp"), t + 20);
+            put(n + QStringLiteral("direct"), 1);
+            put(n + QStringLiteral("step"), 10);
+            put(n + QStringLiteral("check_seconds"), 120);
+            put(n + QStringLiteral("breaktime"), 30);
+        }
+        put(p + QStringLiteral("frequency_enabled"), g == 2 ? 1 : 0);
+        put(p + QStringLiteral("frequency_direction"), 0);
+        put(p + QStringLiteral("frequency_target"), t + 40);
+        put(p + QStringLiteral("frequency_start"), 2000);
+        put(p + QStringLiteral("frequency_stop"), 5000);
+    }
+    put(QStringLiteral("rule.3.dev"), 3);
+    put(QStringLiteral("rule.3.groupsize"), 1);
+    put(QStringLiteral("rule.3.group.1.start"), QStringLiteral("09:00:00"));
+    put(QStringLiteral("rule.3.group.1.start_light"), 45000);
+    put(QStringLiteral("rule.3.group.1.end_light"), 70000);
+    put(QStringLiteral("rule.3.group.1.cancel_light"), 38000);
+    put(QStringLiteral("rule.3.group.1.delay"), 300000);
+    put(QStringLiteral("weatherlight"), 1);
+    put(QStringLiteral("weatherlight.time"), 0);
+    put(QStringLiteral("weatherlight.start_temp"), 280);
+    put(QStringLiteral("weatherlight.end_temp"), 320);
+    put(QStringLiteral("weatherillu.size"), 2);
+    put(QStringLiteral("weatherillu.1.start"), QStringLiteral("10:00:00"));
+    put(QStringLiteral("weatherillu.1.end"), QStringLiteral("14:30:00"));
+    put(QStringLiteral("weatherillu.2.start"), QStringLiteral("14:30:00"));
+    put(QStringLiteral("weatherillu.2.end"), QStringLiteral("16:00:00"));
+    put(QStringLiteral("fill_light.sunrise.enabled"), 0);
+    put(QStringLiteral("fill_light.sunrise.before_min"), 60);
+    put(QStringLiteral("fill_light.sunset.enabled"), house.type == 7 ? 1 : 0);
+    put(QStringLiteral("fill_light.sunset.in_min_lux"), 8000);
+    put(QStringLiteral("fill_light.sunset.duration"), 180);
+    put(QStringLiteral("light.min_light"), 5000);
+    put(QStringLiteral("light.period.size"), 0);
+    put(QStringLiteral("rule.4.dev"), 4);
+    put(QStringLiteral("rule.4.wet_low"), int(zone.climate.soilMoisture * 100) - 400);
+    put(QStringLiteral("rule.4.wet_high"), int(zone.climate.soilMoisture * 100) + 300);
+    put(QStringLiteral("rule.4.valve"), QStringLiteral("1000000000000000"));
+    put(QStringLiteral("rule.4.duration"), 600);
+    put(QStringLiteral("triggerjob.size"), 2);
+    put(QStringLiteral("triggerjob.1.id"), 100 + zone.serial * 2 - 1);
+    put(QStringLiteral("triggerjob.1.name"), QStringLiteral("高温开风机"));
+    put(QStringLiteral("triggerjob.1.cond.size"), 1);
+    put(QStringLiteral("triggerjob.1.cond.1.type"), 0);
+    put(QStringLiteral("triggerjob.1.cond.1.value"), t + 80);
+    put(QStringLiteral("triggerjob.1.switcher"), pattern(3, 10, 10, false));
+    put(QStringLiteral("triggerjob.1.duration"), 1800);
+    put(QStringLiteral("triggerjob.2.id"), 100 + zone.serial * 2);
+    put(QStringLiteral("triggerjob.2.name"), QStringLiteral("夜间除湿"));
+    put(QStringLiteral("triggerjob.2.cond.size"), 1);
+    put(QStringLiteral("triggerjob.2.cond.1.type"), 1);
+    put(QStringLiteral("triggerjob.2.cond.1.value"), 900);
+    put(QStringLiteral("triggerjob.2.switcher"), pattern(1, 2, -1, false));
+    put(QStringLiteral("triggerjob.2.duration"), 900);
+    put(QStringLiteral("constraint.min_temp"), 50);
+    put(QStringLiteral("constraint.max_temp"), 380);
+    put(QStringLiteral("constraint.rain_close"), 1);
+    put(QStringLiteral("constraint.wind_close"), 1);
+    put(QStringLiteral("constraint.wind_speed"), 120);
+    put(QStringLiteral("constraint.ds.size"), 1);
+    put(QStringLiteral("constraint.ds.1.code"), pattern(0, 0, -1, false));
+    put(QStringLiteral("constraint.ds.1.ctrl"), pattern(0, -1, -1, false));
+    put(QStringLiteral("constraint.ws.size"), 1);
+    put(QStringLiteral("constraint.ws.1.code"), pattern(0, 0, 0, false));
+    put(QStringLiteral("constraint.ws.1.wind"), 100);
+    put(QStringLiteral("warn.size"), 1);
+    put(QStringLiteral("warn.1.name"), QStringLiteral("检查湿帘水泵"));
+    put(QStringLiteral("warn.1.date"), QStringLiteral("20260615"));
+    put(QStringLiteral("energy.enabled"), 0);
+    put(QStringLiteral("energy.target_temp"), 450);
+    put(QStringLiteral("watercycle.enabled"), house.type == 2 ? 1 : 0);
+    put(QStringLiteral("watercycle.start"), QStringLiteral("08:00:00"));
+    put(QStringLiteral("watercycle.end"), QStringLiteral("16:00:00"));
+    return l.join(QLatin1Char('^'));
+}
+
+// The run state of the zone's trigger jobs: the first runs, the second is done.
+QString runState(const Zone &zone)
+{
+    return QStringLiteral("%1.status=2^%2.status=3^updated=%3")
+        .arg(100 + zone.serial * 2 - 1)
+        .arg(100 + zone.serial * 2)
+        .arg(QStringLiteral("2026-06-01 08:15:00"));
+}
+
+QString houseSettings(const House &house)
+{
+    return QStringList{QStringLiteral("house.id=%1").arg(house.id),
+        QStringLiteral("house.type=%1").arg(house.type), QStringLiteral("ws.enabled=1"),
+        QStringLiteral("ws.rain_delay=30"), QStringLiteral("ws.wind_limit=120"),
+        QStringLiteral("ws.latitude=36.65"), QStringLiteral("ws.longitude=117.12"),
+        QStringLiteral("alarm.phone=13800000000")}
+        .join(QLatin1Char('^'));
+}
+
+Zone zone(int serial, const QString &name, Climate climate)
+{
+    Zone z;
+    z.serial = serial;
+    z.name = name;
+    climate.seed = serial * 7 + int(climate.temperature);
+    z.climate = climate;
+    return z;
+}
+
+QList<User> staff(const QString &admin, const User &worker, const QString &guest)
+{
+    return {{QStringLiteral("admin"), admin, QStringLiteral("1")}, worker,
+        {QStringLiteral("guest"), guest, QStringLiteral("2")}};
+}
+
+} // namespace
+
+QByteArray Farm::catalogueXml()
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("houseconfig"));
+    for (const HouseType &t : houseTypes()) {
+        w.writeStartElement(QStringLiteral("house"));
+        w.writeAttribute(QStringLiteral("type"), QString::number(t.code));
+        w.writeAttribute(QStringLiteral("name"), t.name);
+        const auto captions = [&w](const QString &group, QStringList names, const Captions &changes) {
+            for (const auto &[key, caption] : changes)
+                names[key - 1] = caption;
+            w.writeStartElement(QStringLiteral("group"));
+            w.writeAttribute(QStringLiteral("type"), group);
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                w.writeEmptyElement(QStringLiteral("item"));
+                w.writeAttribute(QStringLiteral("off"), QString::number(i + 1));
+                w.writeAttribute(QStringLiteral("name"), names[i]);
+            }
+            w.writeEndElement();
+        };
+        captions(QStringLiteral("0"), kSwitches, t.switches);
+        captions(QStringLiteral("1"), kDevices, t.devices);
+        if (!t.nets.isEmpty()) {
+            w.writeStartElement(QStringLiteral("group"));
+            w.writeAttribute(QStringLiteral("type"), QStringLiteral("3"));
+            for (const Net &n : t.nets) {
+                w.writeEmptyElement(QStringLiteral("net"));
+                w.writeAttribute(QStringLiteral("id"), n.id);
+                w.writeAttribute(QStringLiteral("name"), n.name);
+                w.writeAttribute(QStringLiteral("forward"), n.forward);
+                w.writeAttribute(QStringLiteral("backward"), n.backward);
+            }
+            w.writeEndElement();
+        }
+        if (!t.periods.isEmpty()) {
+            w.writeStartElement(QStringLiteral("group"));
+            w.writeAttribute(QStringLiteral("type"), QStringLiteral("$"));
+            for (const PeriodGroup &p : t.periods) {
+                w.writeEmptyElement(QStringLiteral("light"));
+                w.writeAttribute(QStringLiteral("id"), p.id);
+                w.writeAttribute(QStringLiteral("name"), p.name);
+                w.writeAttribute(QStringLiteral("offset"), p.offset);
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+Farm demoFarm(
+    const QString &address, quint16 controllerPort, const QString &cloudAddress, const QDateTime &now)
+{
+    Farm farm;
+    farm.cloudAddress = cloudAddress;
+    const User zhaoyun{QStringLiteral("zhaoyun"), QStringLiteral("zhao88"), QStringLiteral("0")};
+    const User yunguest{QStringLiteral("yunguest"), QStringLiteral("guest"), QStringLiteral("2")};
+
+    {
+        House h;
+        h.id = 1;
+        h.enterprise = 7;
+        h.name = QStringLiteral("绿野一号连栋温室");
+        h.type = 1;
+        h.typeChar = QLatin1Char('1');
+        h.address = address;
+        h.port = controllerPort;
+        h.users = staff(QStringLiteral("lvye01"),
+            {QStringLiteral("wanggong"), QStringLiteral("wang123"), QStringLiteral("0")},
+            QStringLiteral("kan123"));
+        h.users << zhaoyun;
+        h.zones << zone(1, QStringLiteral("东区番茄"), {24, 5, 68, 62000, 33, 0});
+        Zone cucumber = zone(2, QStringLiteral("西区黄瓜"), {26, 4, 78, 55000, 36, 0});
+        cucumber.controlType = QStringLiteral("1");
+        cucumber.switcher = QStringLiteral("1100000000010000");
+        cucumber.water = QStringLiteral("0000000000100000");
+        cucumber.drives = {{QStringLiteral("skywin"), 40}, {QStringLiteral("sidewin"), 20},
+            {QStringLiteral("innet"), 0}, {QStringLiteral("outnet"), 70}, {QStringLiteral("inwarm"), 0}};
+        h.zones << cucumber;
+        Zone seedlings = zone(3, QStringLiteral("育苗区"), {25, 3, 82, 40000, 40, 0});
+        seedlings.failedSensors
+            = {QStringLiteral("wet"), QStringLiteral("gndtemp3"), QStringLiteral("gndwet3"),
+                QStringLiteral("gndec3"), QStringLiteral("gndsalt3"), QStringLiteral("gndtds3")};
+        h.zones << seedlings;
+        Zone pepper = zone(4, QStringLiteral("南区辣椒"), {25, 5, 65, 60000, 30, 0});
+        pepper.offlineSince = now.addSecs(-2 * 3600);
+        h.zones << pepper;
+        farm.houses << h;
+    }
+    {
+        House h;
+        h.id = 2;
+        h.enterprise = 7;
+        h.name = QStringLiteral("番茄工厂示范温室");
+        h.type = 3;
+        h.typeChar = QLatin1Char('3');
+        h.address = address;
+        h.port = quint16(controllerPort + 1);
+        h.users = staff(QStringLiteral("fanqie02"),
+            {QStringLiteral("lisi"), QStringLiteral("li456"), QStringLiteral("0")}, QStringLiteral("kan123"));
+        h.users << yunguest;
+        h.zones << zone(1, QStringLiteral("樱桃番茄一区"), {23, 4, 72, 65000, 34, 0});
+        Zone second = zone(2, QStringLiteral("樱桃番茄二区"), {23, 4, 72, 65000, 34, 0});
+        second.controlType = QStringLiteral("2");
+        second.switcher = QStringLiteral("1000100000010000");
+        second.drives = {
+            {QStringLiteral("skywin"), 60}, {QStringLiteral("side3"), 35}, {QStringLiteral("extnet1"), 50}};
+        second.blankPaddedSide3 = true;
+        h.zones << second;
+        Zone hydro = zone(3, QStringLiteral("水培试验区"), {22, 3, 75, 58000, 45, 0});
+        hydro.failedSensors = {QStringLiteral("radiation")};
+        hydro.faultyDrives = {QStringLiteral("skywin")};
+        h.zones << hydro;
+        farm.houses << h;
+    }
+    {
+        House h;
+        h.id = 3;
+        h.enterprise = 7;
+        h.name = QStringLiteral("育苗中心温室");
+        h.type = 7;
+        h.typeChar = QLatin1Char('7');
+        h.remoteCode = 1000001;
+        h.users = staff(QStringLiteral("yumiao03"),
+            {QStringLiteral("chenjie"), QStringLiteral("chen789"), QStringLiteral("0")},
+            QStringLiteral("kan123"));
+        h.users << zhaoyun;
+        h.zones << zone(1, QStringLiteral("穴盘育苗区"), {25, 3, 80, 45000, 42, 0});
+        h.zones << zone(2, QStringLiteral("嫁接愈合室"), {27, 1.5, 90, 12000, 45, 0});
+        Zone hardening = zone(3, QStringLiteral("炼苗区"), {22, 6, 65, 60000, 30, 0});
+        hardening.controlType = QStringLiteral("1");
+        hardening.switcher = QStringLiteral("0000000000001000");
+        hardening.drives = {{QStringLiteral("sidewin"), 100}, {QStringLiteral("skywin"), 80}};
+        h.zones << hardening;
+        farm.houses << h;
+    }
+    {
+        House h;
+        h.id = 4;
+        h.enterprise = 7;
+        h.name = QStringLiteral("草莓日光温室");
+        h.type = 2;
+        h.typeChar = QLatin1Char('2');
+        h.remoteCode = 1000002;
+        h.extraLists = 7; // an older controller
+        h.users = staff(QStringLiteral("caomei04"),
+            {QStringLiteral("zhoumin"), QStringLiteral("zhou246"), QStringLiteral("0")},
+            QStringLiteral("kan123"));
+        h.users << yunguest;
+        h.zones << zone(1, QStringLiteral("草莓一区"), {20, 7, 70, 50000, 31, 0});
+        h.zones << zone(2, QStringLiteral("草莓二区"), {20, 7, 72, 50000, 33, 0});
+        farm.houses << h;
+    }
+    {
+        House h;
+        h.id = 5;
+        h.enterprise = 7;
+        h.name = QStringLiteral("花卉温室");
+        h.type = 0;
+        h.typeChar = QLatin1Char('0');
+        h.address = address;
+        h.port = quint16(controllerPort + 2);
+        h.offlineSince = now.addSecs(-26 * 3600); // its controller is switched off
+        h.users = staff(QStringLiteral("huahui05"),
+            {QStringLiteral("sunli"), QStringLiteral("sun135"), QStringLiteral("0")},
+            QStringLiteral("kan123"));
+        h.zones << zone(1, QStringLiteral("蝴蝶兰区"), {24, 2, 70, 25000, 35, 0});
+        h.zones << zone(2, QStringLiteral("红掌区"), {24, 2, 75, 20000, 38, 0});
+        farm.houses << h;
+    }
+
+    for (House &h : farm.houses) {
+        for (const Zone &z : h.zones) {
+            h.files[QStringLiteral("config/auto/%1.properties").arg(z.serial)] = automation(h, z);
+            h.files[QStringLiteral("runtime/%1.properties").arg(z.serial)] = runState(z);
+        }
+        h.files[QStringLiteral("runtime/greenhouse.properties")] = houseSettings(h);
+    }
+
+    farm.accounts << CloudAccount{
+        {QStringLiteral("farmadmin"), QStringLiteral("yun2024"), QStringLiteral("1")}, {1, 2, 3, 4, 5}};
+    farm.accounts << CloudAccount{zhaoyun, {1, 3}};
+    farm.accounts << CloudAccount{yunguest, {2, 4}};
+    return farm;
+}
+
+} // namespace standin

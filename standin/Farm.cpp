@@ -1,0 +1,292 @@
+#include "Farm.h"
+
+#include "Wire.h"
+
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace standin {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+const QString kFailed = QStringLiteral("65535");
+
+double clamp(double v, double lo, double hi) { return std::max(lo, std::min(hi, v)); }
+QString whole(double v) { return QString::number(qRound64(v)); }
+
+// A slow, smooth wiggle of its own for each zone.
+double wiggle(int seed, double minutes, double period, double amplitude)
+{
+    return amplitude * std::sin(2 * kPi * minutes / period + seed * 1.7);
+}
+
+int stepped(double percent) { return int(clamp(std::round(percent / 10) * 10, 0, 100)); }
+
+void setBit(QString &mask, int position, bool on)
+{
+    mask[position] = on ? QLatin1Char('1') : QLatin1Char('0');
+}
+} // namespace
+
+const User *House::user(const QString &code) const
+{
+    for (const User &u : users)
+        if (u.code == code)
+            return &u;
+    return nullptr;
+}
+
+Zone *House::zone(int serial)
+{
+    for (Zone &z : zones)
+        if (z.serial == serial)
+            return &z;
+    return nullptr;
+}
+
+House *Farm::house(int id)
+{
+    for (House &h : houses)
+        if (h.id == id)
+            return &h;
+    return nullptr;
+}
+
+const House *Farm::house(int id) const { return const_cast<Farm *>(this)->house(id); }
+
+House *Farm::houseByRemoteCode(qint64 code)
+{
+    for (House &h : houses)
+        if (h.remoteCode == code)
+            return &h;
+    return nullptr;
+}
+
+const CloudAccount *Farm::account(const QString &code) const
+{
+    for (const CloudAccount &a : accounts)
+        if (a.user.code == code)
+            return &a;
+    return nullptr;
+}
+
+Readings Farm::readings(const House &house, const Zone &zone, const QDateTime &now) const
+{
+    // A zone or house that cannot be reached keeps showing what was last read.
+    const QDateTime at = zone.offlineSince ? *zone.offlineSince
+        : house.offlineSince               ? *house.offlineSince
+                                           : now;
+    const Climate &c = zone.climate;
+    const double h = at.time().msecsSinceStartOfDay() / 3'600'000.0;
+    const double m = at.toMSecsSinceEpoch() / 60'000.0;
+    const int s = c.seed;
+
+    const double day = (h > 6 && h < 19) ? std::sin(kPi * (h - 6) / 13) : 0;
+    const double sky = 0.75 + 0.25 * std::sin(2 * kPi * m / 173 + s);
+    const double outsideLux = c.peakLux * 1.4 * std::pow(day, 1.2) * sky;
+    const double temp = c.temperature + c.swing * std::sin(2 * kPi * (h - 9) / 24) + wiggle(s, m, 37, 0.4)
+        + wiggle(s + 3, m, 11, 0.15);
+    const double wet = clamp(c.humidity - 2.2 * (temp - c.temperature) + wiggle(s + 5, m, 29, 1.2), 35, 97);
+
+    const bool automatic = zone.controlType == QLatin1String("0");
+    QMap<QString, int> drives = zone.drives;
+    Readings r;
+    if (automatic) {
+        // What the controller's own rules would do at this hour.
+        drives[QStringLiteral("skywin")] = stepped((temp - 23) * 12);
+        drives[QStringLiteral("sidewin")] = stepped((temp - 26) * 10);
+        drives[QStringLiteral("inwarm")] = (h < 6.5 || h > 18.5) ? 100 : 0;
+        drives[QStringLiteral("outnet")] = outsideLux > 60000 ? 70 : 0;
+        drives[QStringLiteral("innet")] = (h > 11 && h < 14 && outsideLux > 50000) ? 50 : 0;
+        r.switcher = QString(16, QLatin1Char('0'));
+        r.water = QString(16, QLatin1Char('0'));
+        setBit(r.switcher, 0, temp > 27);
+        setBit(r.switcher, 1, temp > 29);
+        setBit(r.switcher, 4, temp > 30);
+        setBit(r.switcher, 6, wet < 55);
+        setBit(r.switcher, 11, day > 0);
+        setBit(r.switcher, 15, h >= 17.5 && h < 21);
+        setBit(r.water, 12, h >= 8 && h < 10 && drives[QStringLiteral("skywin")] == 0);
+        const int valve = zone.serial % 10;
+        setBit(r.water, valve, (h >= 7 && h < 7.25) || (h >= 16 && h < 16.25));
+        r.manualWater = QString(16, QLatin1Char('0'));
+    } else {
+        r.switcher = zone.switcher;
+        r.water = zone.water;
+        r.manualWater = zone.manualWater;
+    }
+    const double shade = 1 - 0.6 * drives.value(QStringLiteral("outnet")) / 100.0;
+    const double lux = outsideLux / 1.4 * shade;
+
+    auto &v = r.values;
+    v[QStringLiteral("temprature")] = whole(temp * 10);
+    v[QStringLiteral("wet")] = whole(wet * 10);
+    v[QStringLiteral("light")] = whole(lux);
+    v[QStringLiteral("co2Density")] = whole(430 + 320 * (1 - day) - 80 * day + wiggle(s, m, 41, 15));
+    v[QStringLiteral("radiation")] = whole(lux / 95 * 100);
+    v[QStringLiteral("photosynthesis")] = whole(lux * 0.0185);
+    v[QStringLiteral("air_temp")] = whole((temp - 6 + wiggle(s + 7, m, 53, 0.8)) * 10);
+    v[QStringLiteral("air_wet")] = whole(clamp(wet + 8, 20, 99) * 10);
+    v[QStringLiteral("air_light")] = whole(outsideLux);
+    v[QStringLiteral("air_radiation")] = whole(outsideLux / 95 * 100);
+    v[QStringLiteral("air_photosynthesis")] = whole(outsideLux * 0.0185);
+    v[QStringLiteral("wind_speed")] = whole(clamp(18 + 14 * std::sin(2 * kPi * m / 97 + s), 0, 80));
+    v[QStringLiteral("wind_direction")] = QString::number((qint64(m / 90) + s) % 16);
+    v[QStringLiteral("has_rain")] = QStringLiteral("0");
+    v[QStringLiteral("rain")] = QStringLiteral("0");
+    v[QStringLiteral("waterTemperature")] = whole(175 + wiggle(s, m, 61, 8));
+    v[QStringLiteral("backwaterTemp")] = whole(158 + wiggle(s, m, 61, 6));
+    const double ec = 1850 + wiggle(s + 2, m, 131, 60);
+    v[QStringLiteral("ec")] = whole(ec);
+    v[QStringLiteral("ph")] = QString::number(6.3 + wiggle(s + 4, m, 151, 0.15), 'f', 1);
+    for (int p = 1; p <= 3; ++p) {
+        const QString n = QString::number(p);
+        const double soilEc = 1100 + 80 * p + wiggle(s + p, m, 211, 40);
+        v[QStringLiteral("gndtemp") + n]
+            = whole((c.temperature - 4 + 1.2 * std::sin(2 * kPi * (h - 13) / 24) + p * 0.3) * 100);
+        v[QStringLiteral("gndwet") + n]
+            = whole((c.soilMoisture + 3 * std::sin(2 * kPi * m / 720 + p) - p * 1.5) * 100);
+        v[QStringLiteral("gndec") + n] = whole(soilEc);
+        v[QStringLiteral("gndsalt") + n] = whole(soilEc * 0.55);
+        v[QStringLiteral("gndtds") + n] = whole(soilEc * 0.64);
+    }
+    for (auto it = drives.cbegin(); it != drives.cend(); ++it)
+        v[it.key() + QStringLiteral("_percent")] = QString::number(it.value());
+    for (const char *d : {"innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"}) {
+        const QString name = QLatin1String(d);
+        if (!v.contains(name + QStringLiteral("_percent")))
+            v[name + QStringLiteral("_percent")] = QStringLiteral("0");
+        v[name + QStringLiteral("_status")]
+            = zone.faultyDrives.contains(name) ? QStringLiteral("2") : QStringLiteral("0");
+    }
+    for (int valve = 0; valve < 10; ++valve)
+        r.valveSeconds << QString::number(automatic && valve == zone.serial % 10 && h >= 7.25 ? 900 : 0);
+    for (const QString &failed : zone.failedSensors)
+        v[failed] = kFailed;
+    return r;
+}
+
+QByteArray Farm::zoneQueryReply(const House &house, const QDateTime &now) const
+{
+    QList<Readings> all;
+    for (const Zone &z : house.zones)
+        all << readings(house, z, now);
+
+    MessageWriter w;
+    w.put("messageCode", 9).put("size", house.zones.size());
+    for (qsizetype i = 0; i < house.zones.size(); ++i) {
+        const Zone &z = house.zones[i];
+        const Readings &r = all[i];
+        w.put("serial", z.serial).put("name", z.name);
+        w.put("temprature", r.value(QStringLiteral("temprature")))
+            .put("wet", r.value(QStringLiteral("wet")))
+            .put("light", r.value(QStringLiteral("light")));
+        for (const char *d : {"innet", "outnet", "sidewin", "skywin", "inwarm"}) {
+            const QByteArray status = QByteArray(d) + "_status", percent = QByteArray(d) + "_percent";
+            w.put(status.constData(), r.value(QLatin1String(status)));
+            w.put(percent.constData(), r.value(QLatin1String(percent)));
+        }
+        w.put("water_status", r.water).put("switcher_status", r.switcher);
+        w.put("comm_status", z.online() && house.online() ? QStringLiteral("1") : QStringLiteral("0"));
+        w.put("control_type", z.controlType);
+        const QString side3 = r.value(QStringLiteral("side3_percent"));
+        if (z.blankPaddedSide3)
+            w.raw(side3.rightJustified(3, QLatin1Char(' ')).toUtf8());
+        else
+            w.put("side3value", side3);
+        w.put("manual_water", r.manualWater);
+        w.put("onebyte0", QStringLiteral("1"));
+        for (const char *f : {"air_temp", "air_wet", "air_light", "wind_speed"})
+            w.put(f, r.value(QLatin1String(f)));
+        w.put("has_rain", r.value(QStringLiteral("has_rain")));
+        for (int p = 1; p <= 3; ++p) {
+            const QString n = QString::number(p);
+            for (const char *f : {"gndtemp", "gndwet", "gndec", "gndsalt", "gndtds"})
+                w.put(f, r.value(QLatin1String(f) + n));
+        }
+    }
+    // The trailing lists, one value per zone each; older controllers send only the first few.
+    struct List {
+        const char *prototype;
+        const char *value;
+    };
+    static const List lists[16] = {{"co2Density", "co2Density"}, {"waterTemperature", "waterTemperature"},
+        {"backwaterTemp", "backwaterTemp"}, {"radiation", "radiation"}, {"photosynthesis", "photosynthesis"},
+        {"air_radiation", "air_radiation"}, {"air_photosynthesis", "air_photosynthesis"},
+        {"ldata", "side3_status"}, {"ldata", "extnet1_percent"}, {"ldata", "extnet2_percent"},
+        {"lldata", nullptr}, {"ec", "ec"}, {"ph", "ph"}, {"lldata", "firmware"}, {"ldata", "wind_direction"},
+        {"ldata", "rain"}};
+    for (int l = 0; l < std::min(house.extraLists, 16); ++l) {
+        for (qsizetype i = 0; i < house.zones.size(); ++i) {
+            if (!lists[l].value)
+                w.put(lists[l].prototype, all[i].valveSeconds.join(QLatin1Char('^')));
+            else if (QLatin1String(lists[l].value) == QLatin1String("firmware"))
+                w.put(lists[l].prototype, QStringLiteral("TW-C3 2.4.1"));
+            else
+                w.put(lists[l].prototype, all[i].value(QLatin1String(lists[l].value)));
+        }
+    }
+    return w.text();
+}
+
+QString Farm::houseListText(const CloudAccount &account, int page, const QDateTime &now) const
+{
+    QStringList pieces;
+    const qsizetype first = qsizetype(std::max(page, 1) - 1) * pageSize;
+    for (qsizetype i = first; i < account.houses.size() && i < first + pageSize; ++i) {
+        const House *h = house(account.houses[i]);
+        if (!h)
+            continue;
+        QString piece = QStringList{h->name, h->listAddress(cloudAddress), QString::number(h->listPort()),
+            h->online() ? QStringLiteral("1") : QStringLiteral("0"), QString::number(h->enterprise),
+            QString::number(h->id)}
+                            .join(QLatin1Char(','));
+        QStringList zones;
+        for (const Zone &z : h->zones) {
+            const Readings r = readings(*h, z, now);
+            const QString comm = z.online() && h->online() ? QStringLiteral("1") : QStringLiteral("0");
+            zones << QStringList{QString::number(z.serial), comm, z.controlType,
+                r.value(QStringLiteral("temprature")), r.value(QStringLiteral("wet")),
+                r.value(QStringLiteral("light")), r.value(QStringLiteral("outnet_percent")),
+                r.value(QStringLiteral("innet_percent")), r.value(QStringLiteral("inwarm_percent")),
+                r.value(QStringLiteral("skywin_percent")), r.value(QStringLiteral("sidewin_percent")),
+                r.value(QStringLiteral("side3_percent")), QString::number(h->type),
+                r.value(QStringLiteral("radiation")), r.value(QStringLiteral("photosynthesis")),
+                r.value(QStringLiteral("extnet1_percent")), r.value(QStringLiteral("extnet2_percent")),
+                r.value(QStringLiteral("co2Density"))}
+                         .join(QLatin1Char('|'));
+        }
+        piece += QLatin1Char('@') + zones.join(QLatin1Char('#'));
+        pieces << piece;
+    }
+    return pieces.join(QLatin1Char('^'));
+}
+
+QByteArray Farm::localHouseList(const QString &userCode) const
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("localhouses"));
+    bool any = false;
+    for (const House &h : houses) {
+        const User *u = h.user(userCode);
+        if (!h.port || !u)
+            continue;
+        any = true;
+        w.writeEmptyElement(QStringLiteral("house"));
+        w.writeAttribute(QStringLiteral("ip"), h.address);
+        w.writeAttribute(QStringLiteral("name"), h.name);
+        w.writeAttribute(QStringLiteral("port"), QString::number(h.port));
+        w.writeAttribute(QStringLiteral("user"), u->code);
+        w.writeAttribute(QStringLiteral("password"), u->password);
+        w.writeAttribute(QStringLiteral("housetype"), QString::number(h.type));
+        w.writeAttribute(QStringLiteral("zone"), QString::number(h.zones.size()));
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return any ? out : QByteArray();
+}
+
+} // namespace standin

@@ -1,0 +1,115 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace standin {
+
+struct User {
+    QString code; // lower case, as the client sends it
+    QString password; // lower case
+    QString type; // "0" worker, "1" supervisor, "2" visitor
+};
+
+// How a zone's climate swings through the day. Every reading is a function of
+// the time, so that a test with a fixed clock sees fixed values.
+struct Climate {
+    double temperature = 24; // daily mean, °C
+    double swing = 4; // half the day's range, °C
+    double humidity = 70; // daily mean, %
+    double peakLux = 60000; // clear-sky noon light inside the house
+    double soilMoisture = 32; // %
+    int seed = 0; // sets the zone's own small wiggles apart
+};
+
+struct Zone {
+    int serial = 0;
+    QString name;
+    Climate climate;
+
+    QString controlType = QStringLiteral("0"); // "0" automatic, "1" manual, "2" temporary
+    std::optional<QDateTime> offlineSince; // set: the controller lost the zone and shows the last readings
+    // Outputs and drives as set by hand; used while the zone is not automatic.
+    QString switcher = QString(16, QLatin1Char('0'));
+    QString water = QString(16, QLatin1Char('0'));
+    QString manualWater = QString(16, QLatin1Char('0'));
+    QMap<QString, int>
+        drives; // "innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"
+    QSet<QString> failedSensors; // wire names whose reading is "65535"; "gndtemp3" names probe 3
+    QSet<QString> faultyDrives; // drive names whose status is "2"
+    bool blankPaddedSide3 = false; // sends the second screen's position padded with blanks
+
+    bool online() const { return !offlineSince.has_value(); }
+};
+
+// One zone's readings at one moment, each as it travels.
+struct Readings {
+    QMap<QString, QString> values; // by wire field name
+    QString switcher, water, manualWater;
+    QStringList valveSeconds; // ten run times
+    QString value(const QString &name) const { return values.value(name, QStringLiteral("0")); }
+};
+
+struct House {
+    int id = 0; // house number, shown in titles and part of the password key
+    int enterprise = 0;
+    QString name;
+    int type = 0; // house-type code
+    QChar typeChar = QLatin1Char('0'); // as message 40 sends it
+    QString address; // the controller's address, for a house reached directly
+    quint16 port = 0; // 0: reached only through the relay
+    qint64 remoteCode = 0; // above 999999, for a house behind the relay
+    std::optional<QDateTime> offlineSince; // set: the house's controller cannot be reached
+    int extraLists = 16; // how many of the zone query's trailing lists this controller sends
+    QList<User> users;
+    QList<Zone> zones;
+    QMap<QString, QString> files; // server path to text, lines joined by "^"
+    QString signInError; // not empty: sign-ins answer this error text
+
+    const User *user(const QString &code) const;
+    Zone *zone(int serial);
+    bool online() const { return !offlineSince.has_value(); }
+    QString serverName() const { return QStringLiteral("house%1").arg(id); }
+    // The address and port that the cloud's house list gives for this house.
+    QString listAddress(const QString &cloudAddress) const { return port ? address : cloudAddress; }
+    qint64 listPort() const { return port ? port : remoteCode; }
+};
+
+struct CloudAccount {
+    User user;
+    QList<int> houses; // house ids
+};
+
+class Farm {
+public:
+    QList<House> houses;
+    QList<CloudAccount> accounts;
+    QString cloudAddress;
+    int pageSize = 4; // houses per page of the cloud's house list
+    QString cloudSignInError;
+
+    House *house(int id);
+    const House *house(int id) const;
+    House *houseByRemoteCode(qint64 code);
+    const CloudAccount *account(const QString &code) const;
+
+    Readings readings(const House &house, const Zone &zone, const QDateTime &now) const;
+    // The zone query's reply: every zone with its records and the sixteen lists.
+    QByteArray zoneQueryReply(const House &house, const QDateTime &now) const;
+    // One page of an account's houses, as the cloud sign-in carries it.
+    QString houseListText(const CloudAccount &account, int page, const QDateTime &now) const;
+    // The local monitor's list of the houses on the farm network that a user reaches; empty when none.
+    QByteArray localHouseList(const QString &userCode) const;
+    // The catalogue of house types, as served over HTTP.
+    static QByteArray catalogueXml();
+};
+
+// The believable demo farm; houses reached directly listen at `address`,
+// from `controllerPort` on, the cloud at `cloudAddress`.
+Farm demoFarm(
+    const QString &address, quint16 controllerPort, const QString &cloudAddress, const QDateTime &now);
+
+} // namespace standin
