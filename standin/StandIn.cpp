@@ -13,8 +13,10 @@ namespace standin {
 
 namespace {
 const QByteArray kXml = "text/xml; charset=utf-8";
-// Every reply text gets one leading character, which the client drops.
+// Every reply text gets one leading character, which the client drops; a
+// server error is sent as it stands, so that it reaches the client as "rr...".
 const QString kLead = QStringLiteral("0");
+QString lead(const QString &text) { return text.startsWith(QLatin1String("err")) ? text : kLead + text; }
 
 struct KindName {
     ReplyRule::Kind kind;
@@ -349,7 +351,7 @@ void StandIn::answer(Server &s, const Responder &responder, Heard heard, const H
         heard.trouble = ReplyRule::nameOf(rule->kind);
         switch (rule->kind) {
         case ReplyRule::ErrorText:
-            heard.reply = kLead + rule->text;
+            heard.reply = lead(rule->text);
             out = rebuild ? rebuild(heard.reply) : HttpResponse::text(500, rule->text.toUtf8());
             break;
         case ReplyRule::Fault:
@@ -482,7 +484,7 @@ void StandIn::serveSoap(Server &s, const HttpRequest &request, const Responder &
         answer(s, responder, heard, {}, rebuild);
         return;
     }
-    heard.reply = kLead + QString::fromUtf8(dispatch(s, *call, heard));
+    heard.reply = lead(QString::fromUtf8(dispatch(s, *call, heard)));
     answer(s, responder, heard, rebuild(heard.reply), rebuild);
 }
 

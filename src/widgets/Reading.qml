@@ -25,10 +25,13 @@ ColumnLayout {
         elide: Text.ElideRight
         Layout.fillWidth: true
     }
-    Row {
-        spacing: 6
+    Item {
+        implicitWidth: valueText.implicitWidth + (unitText.visible ? 6 + unitText.implicitWidth : 0) + (chevron.visible ? 36 : 0)
+        implicitHeight: valueText.implicitHeight
 
         Text {
+            id: valueText
+
             objectName: "value"
             text: reading.value === "" ? "—" : reading.value
             font.family: Theme.font
@@ -37,20 +40,26 @@ ColumnLayout {
             color: reading.tone
         }
         Text {
+            id: unitText
+
+            x: valueText.implicitWidth + 6
+            anchors.baseline: valueText.baseline
             text: reading.unit
             visible: reading.unit !== "" && reading.value !== ""
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall
             color: Theme.muted
-            anchors.baseline: parent.children[0].baseline
         }
         Icon {
+            id: chevron
+
+            x: parent.implicitWidth - 30
             name: "chevron"
             dark: true
             visible: reading.tappable
             width: 30
             height: 30
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: valueText.verticalCenter
         }
     }
     TapHandler {

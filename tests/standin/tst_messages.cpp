@@ -210,7 +210,7 @@ private slots:
         QVERIFY(f.standIn->setSignInError(1, QStringLiteral("err database locked")));
         // The client drops the first character and sees "rr...".
         QCOMPARE(f.request(::signIn(QStringLiteral("wanggong"), QStringLiteral("wang123"))),
-            "0err database locked");
+            "err database locked");
         QVERIFY(f.standIn->setSignInError(1, {}));
         QCOMPARE(fields(f.request(::signIn(QStringLiteral("wanggong"), QStringLiteral("wang123"))),
                      {"messageCode", "responseCode"}),
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(f.standIn->setSignInError(0, QStringLiteral("err cloud busy")));
         const QString cloud = pack(
             {{"messageCode", "84"}, {"usercode", "farmadmin"}, {"userpsswd", "yun2024"}, {"lllldata", "1"}});
-        QCOMPARE(f.request(cloud, 3550, kCloud), "0err cloud busy");
+        QCOMPARE(f.request(cloud, 3550, kCloud), "err cloud busy");
     }
 
     void uploadThenFetch()
@@ -249,13 +249,13 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::newRow("cut short") << upload(
             1, QStringLiteral("size=8^version=3"), QStringLiteral("wanggong"))
-                                   << "0err incomplete upload";
+                                   << "err incomplete upload";
         QTest::newRow("visitor") << upload(1, QStringLiteral("size=8^#$"), QStringLiteral("guest"))
-                                 << "0err no permission";
+                                 << "err no permission";
         QTest::newRow("unknown user")
-            << upload(1, QStringLiteral("size=8^#$"), QStringLiteral("nobody")) << "0err unknown user";
+            << upload(1, QStringLiteral("size=8^#$"), QStringLiteral("nobody")) << "err unknown user";
         QTest::newRow("no such zone")
-            << upload(9, QStringLiteral("size=8^#$"), QStringLiteral("admin")) << "0err no such zone";
+            << upload(9, QStringLiteral("size=8^#$"), QStringLiteral("admin")) << "err no such zone";
     }
     void uploadRefusals()
     {
@@ -278,11 +278,11 @@ private slots:
                     .contains(QStringLiteral("101.status=2")));
         QVERIFY(text(f.request(fetch(0, QStringLiteral("runtime/greenhouse.properties"))))
                     .contains(QStringLiteral("ws.rain_delay=")));
-        QCOMPARE(f.request(fetch(1, QStringLiteral("../etc/passwd"))), "0err bad path");
+        QCOMPARE(f.request(fetch(1, QStringLiteral("../etc/passwd"))), "err bad path");
         QVERIFY(f.request(fetch(1, QStringLiteral("config/auto/77.properties")))
-                    .startsWith(QStringLiteral("0err")));
-        QCOMPARE(f.request(QStringLiteral("099")), "0err unknown message 99");
-        QCOMPARE(f.request(QStringLiteral("")), "0err unknown message -1");
+                    .startsWith(QStringLiteral("err")));
+        QCOMPARE(f.request(QStringLiteral("099")), "err unknown message 99");
+        QCOMPARE(f.request(QStringLiteral("")), "err unknown message -1");
     }
 
     void catalogue()
@@ -308,7 +308,7 @@ private slots:
         }
         // The cloud keeps no zone files.
         QVERIFY(
-            f.request(fetch(1, QStringLiteral("config/auto/1.properties")), 3550, kCloud).startsWith("0err"));
+            f.request(fetch(1, QStringLiteral("config/auto/1.properties")), 3550, kCloud).startsWith("err"));
     }
 
     void cloudHouseList()
@@ -348,7 +348,7 @@ private slots:
         // A controller does not answer the cloud's own messages.
         QVERIFY(f.request(pack({{"messageCode", "84"}, {"usercode", "farmadmin"}, {"userpsswd", "yun2024"},
                               {"lllldata", "1"}}))
-                    .startsWith("0err unknown message"));
+                    .startsWith("err unknown message"));
     }
 
     void relayReachesTheRightHouse()
@@ -366,9 +366,9 @@ private slots:
         QCOMPARE(heard[0].house, 3);
         QCOMPARE(heard[1].house, 4);
 
-        QCOMPARE(f.relay(4242, zoneQuery(QStringLiteral("chenjie"))), "0err unknown remote code 4242");
+        QCOMPARE(f.relay(4242, zoneQuery(QStringLiteral("chenjie"))), "err unknown remote code 4242");
         QVERIFY(f.standIn->setHouseOnline(3, false));
-        QCOMPARE(f.relay(1000001, zoneQuery(QStringLiteral("chenjie"))), "0err house 1000001 is offline");
+        QCOMPARE(f.relay(1000001, zoneQuery(QStringLiteral("chenjie"))), "err house 1000001 is offline");
         // An upload through the relay lands in that house alone.
         QCOMPARE(
             f.relay(1000002, upload(1, QStringLiteral("size=8^version=40^#$"), QStringLiteral("zhoumin"))),

@@ -147,7 +147,7 @@ private slots:
             "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\"><e:Body><q:request "
             "xmlns:q=\"urn:any\"><a x:nil=\"true\"/></q:request></e:Body></e:Envelope>"));
         QVERIFY(e.waitResponses(1));
-        QCOMPARE(resultText(e.responses()[0].body).value_or(QString()), "0err unknown message -1");
+        QCOMPARE(resultText(e.responses()[0].body).value_or(QString()), "err unknown message -1");
         QVERIFY(f.standIn->heard().last().arguments.first().isNull());
     }
 

@@ -132,7 +132,7 @@ private slots:
         Fixture f;
         Marked marked{f};
         f.standIn->addRule({.kind = ReplyRule::ErrorText, .code = 11, .text = QStringLiteral("err busy")});
-        QCOMPARE(f.request(marked.upload()), "0err busy");
+        QCOMPARE(f.request(marked.upload()), "err busy");
         QVERIFY(!marked.stored());
 
         f.standIn->addRule(
@@ -159,13 +159,13 @@ private slots:
             .text = QStringLiteral("err three")});
         QCOMPARE(f.request(login()), kAccepted);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.request(signIn(QStringLiteral("lisi"), QStringLiteral("li456")), 3551), "0err two");
+            QCOMPARE(f.request(signIn(QStringLiteral("lisi"), QStringLiteral("li456")), 3551), "err two");
         const QString chen = signIn(QStringLiteral("chenjie"), QStringLiteral("chen789"));
-        QCOMPARE(f.relay(1000001, chen), "0err three");
+        QCOMPARE(f.relay(1000001, chen), "err three");
         QCOMPARE(f.relay(1000002, chen).left(6), "004001"); // another house is not matched
         QCOMPARE(
             f.relay(1000001, zoneQuery(QStringLiteral("chenjie"))).left(4), "0009"); // nor another message
-        QCOMPARE(f.relay(1000001, chen), "0err three");
+        QCOMPARE(f.relay(1000001, chen), "err three");
         QCOMPARE(f.relay(1000001, chen), "0040000713"); // used up
         f.standIn->clearRules();
         QCOMPARE(f.request(signIn(QStringLiteral("lisi"), QStringLiteral("li456")), 3551), "0040000312");
@@ -241,7 +241,7 @@ private slots:
         control(
             QStringLiteral("rules"), {{"kind", "error"}, {"code", 40}, {"text", "err via http"}}, &status);
         QCOMPARE(status, 200);
-        QCOMPARE(f.request(login()), "0err via http");
+        QCOMPARE(f.request(login()), "err via http");
         control(QStringLiteral("rules"), {{"kind", "explode"}}, &status);
         QCOMPARE(status, 400);
 
@@ -251,7 +251,7 @@ private slots:
         const QJsonArray all = QJsonDocument::fromJson(heard.responses()[0].body).array();
         QCOMPARE(all.size(), 1);
         QCOMPARE(all[0].toObject().value("message").toString(), login());
-        QCOMPARE(all[0].toObject().value("reply").toString(), "0err via http");
+        QCOMPARE(all[0].toObject().value("reply").toString(), "err via http");
         QCOMPARE(all[0].toObject().value("time").toString(), "2026-06-01T09:00:00.000");
 
         control(QStringLiteral("rules/clear"), {});
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(status, 200);
         QVERIFY(!f.standIn->farm().house(1)->zone(1)->online());
         control(QStringLiteral("signin-error"), {{"house", 1}, {"text", "err maintenance"}});
-        QCOMPARE(f.request(login()), "0err maintenance");
+        QCOMPARE(f.request(login()), "err maintenance");
         control(QStringLiteral("house"), {{"house", 5}, {"online", true}});
         QVERIFY(f.standIn->farm().house(5)->online());
         control(QStringLiteral("heard/clear"), {});

@@ -23,8 +23,12 @@ template <typename T> struct RegisterSuite {
 inline int runSuites(int argc, char **argv)
 {
     int failed = 0;
+    // TW_SUITE=Name runs one suite only.
+    const QByteArray only = qgetenv("TW_SUITE");
     for (auto &make : testSuites()) {
         std::unique_ptr<QObject> suite(make());
+        if (!only.isEmpty() && only != suite->metaObject()->className())
+            continue;
         failed += QTest::qExec(suite.get(), argc, argv);
     }
     return failed;

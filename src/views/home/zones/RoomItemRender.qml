@@ -58,7 +58,9 @@ Rectangle {
             font.pixelSize: Theme.fontTitle
             font.bold: true
             color: Theme.text
+            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 200
         }
         StateChip {
             objectName: "comm"

@@ -1,0 +1,53 @@
+#pragma once
+#include "AppFixture.h"
+#include "StandIn.h"
+
+// A client and the stand-in farm on loopback addresses of this test's own.
+class FarmFixture : public AppFixture {
+public:
+    static Settings settingsFor(const QString &net)
+    {
+        Settings s = AppFixture::defaults();
+        s.local_address = net + QStringLiteral(".1");
+        s.cloud_address = net + QStringLiteral(".2");
+        return s;
+    }
+    static standin::Options farmFor(const QString &net)
+    {
+        standin::Options o;
+        o.address = net + QStringLiteral(".1");
+        o.cloudAddress = net + QStringLiteral(".2");
+        o.webPort = 0;
+        return o;
+    }
+    explicit FarmFixture(const QString &net, QStringList arguments = {})
+        : AppFixture(settingsFor(net), std::move(arguments)), farm(farmFor(net))
+    {
+        QString error;
+        started = farm.start(&error);
+        if (!started)
+            qWarning("stand-in: %s", qPrintable(error));
+    }
+    // Moves the client's clock on and lets the replies in.
+    void tick(int ms)
+    {
+        clock.advance(ms);
+        QCoreApplication::processEvents();
+    }
+    // Signs in with real clicks in the local-network mode.
+    bool signIn(const QString &user, const QString &password)
+    {
+        if (!QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
+            return false;
+        type(QStringLiteral("usercode"), user);
+        type(QStringLiteral("userpass"), password);
+        auto *local = view()->property("locallogin").value<QObject *>();
+        if (!local->property("checked").toBool())
+            click(QStringLiteral("locallogin"));
+        click(QStringLiteral("bt_login"));
+        return QTest::qWaitFor([&] { return kind() == QLatin1String("RoomListView"); }, 5000);
+    }
+
+    standin::StandIn farm;
+    bool started = false;
+};
