@@ -123,6 +123,7 @@ RoomDetailView {
                             imageSequence: "3"
                             leftPadding: 12
                             rightPadding: 12
+                            font.pixelSize: Theme.fontSmall
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                         }
