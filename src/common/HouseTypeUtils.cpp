@@ -39,7 +39,7 @@ bool HouseTypeUtils::isCatalogueText(const QString &text)
     if (text.mid(2, 3) != QLatin1String("xml"))
         return false;
     // Checked as the file will hold it: its lines travel joined by "^".
-    QXmlStreamReader xml(Properties::split(text, QLatin1Char('^')).join(QLatin1Char('\n')));
+    QXmlStreamReader xml(PropertiesText::lines(text, QLatin1Char('^')).join(QLatin1Char('\n')));
     while (!xml.atEnd())
         xml.readNext();
     return !xml.hasError();

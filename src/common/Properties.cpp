@@ -35,14 +35,14 @@ bool Properties::exists(const QString &name)
     return path && QFileInfo(*path).isFile();
 }
 
-QStringList Properties::split(const QString &text, QChar delimiter)
+QStringList PropertiesText::lines(const QString &text, QChar delimiter)
 {
     QStringList lines = text.split(delimiter);
     lines.removeAll(QString());
     return lines;
 }
 
-PropertyMapPtr Properties::parse(const QStringList &lines)
+PropertyMapPtr PropertiesText::map(const QStringList &lines)
 {
     auto map = std::make_shared<PropertyMap>();
     for (const QString &line : lines) {
@@ -59,7 +59,7 @@ void Properties::fill(const QStringList &lines)
 {
     lines_ = lines;
     text_ = lines_.join(kDelimiter);
-    map_ = parse(lines_);
+    map_ = PropertiesText::map(lines_);
 }
 
 void Properties::sort()
@@ -93,7 +93,7 @@ PropertyMapPtr Properties::readToObject(const QString &name)
 
 bool Properties::saveFromString(const QString &text, const QString &, const QString &name)
 {
-    fill(split(text, kDelimiter));
+    fill(PropertiesText::lines(text, kDelimiter));
     if (name.isEmpty())
         return true;
     name_ = name;
@@ -133,7 +133,7 @@ bool Properties::readFile()
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    fill(split(QString::fromUtf8(file.readAll()), QLatin1Char('\n')));
+    fill(PropertiesText::lines(QString::fromUtf8(file.readAll()), QLatin1Char('\n')));
     return true;
 }
 

@@ -9,6 +9,16 @@
 using PropertyMap = QMap<QString, QString>;
 using PropertyMapPtr = std::shared_ptr<PropertyMap>;
 
+// The text form of key=value lines: joined by "^" in memory and messages, by
+// newlines in files, with no escaping.
+struct PropertiesText {
+    // The non-empty pieces of a text cut at every delimiter.
+    static QStringList lines(const QString &text, QChar delimiter);
+    // Key to value: the value is all after the first "="; a line without "="
+    // gives its key a null value.
+    static PropertyMapPtr map(const QStringList &lines);
+};
+
 // A set of key=value lines, as text joined by "^", as a map, and as a file of
 // the configuration folder joined by newlines.
 class Properties {
@@ -35,9 +45,6 @@ public:
     // A name that stays inside the configuration folder, else none.
     static std::optional<QString> pathOf(const QString &name);
     static bool exists(const QString &name);
-
-    static QStringList split(const QString &text, QChar delimiter);
-    static PropertyMapPtr parse(const QStringList &lines);
 
 private:
     void fill(const QStringList &lines);

@@ -43,12 +43,17 @@ Switch {
         border.width: 2
         border.color: "#4D000000"
 
-        Text {
+        LabelDisplayComponent {
             x: control.checked ? 22 : 94 + 14 + 2
+            width: parent.width - 130
+            height: 56
             anchors.verticalCenter: parent.verticalCenter
             text: control.checked ? control.selectedLabel : control.unselectedLabel
             font: control.font
             color: control.checked ? Theme.inverse : Theme.text
+            shadowYOffset: -2
+            showShadow: control.enabled
+            shadowColor: control.checked ? "#000000" : "#FFFFFF"
         }
         Rectangle {
             x: control.checked ? parent.width - width - 2 : 2

@@ -36,7 +36,7 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply)
         record.fields = recordProto;
         position = parse(reply, record.fields, position);
         for (int g = 0; g < 3; ++g) {
-            QList<Field> soil = soilProto;
+            SoilGroup soil = soilProto;
             position = parse(reply, soil, position);
             record.soil << soil;
         }

@@ -3,6 +3,9 @@
 
 #include <array>
 
+// One soil probe: gndtemp, gndwet, gndec, gndsalt, gndtds.
+using SoilGroup = QList<Field>;
+
 // One zone of a zone query reply: 27 fields addressed by index, then three soil probes.
 struct ZoneRecord {
     enum Index {
@@ -36,7 +39,7 @@ struct ZoneRecord {
         FieldCount
     };
     QList<Field> fields;
-    QList<QList<Field>> soil; // each: gndtemp, gndwet, gndec, gndsalt, gndtds
+    QList<SoilGroup> soil;
 
     QString at(int i) const
     {

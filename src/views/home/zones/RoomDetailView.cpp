@@ -197,7 +197,7 @@ void RoomDetailView::onReply(const ZoneReply &reply)
     emit indicatorsChanged();
 
     soil_.clear();
-    for (const QList<Field> &probe : z.soil)
+    for (const SoilGroup &probe : z.soil)
         soil_ << QVariantMap{{QStringLiteral("gndtemp"), NumberText::divide(probe.value(0).getData(), 2)},
             {QStringLiteral("gndwet"), NumberText::divide(probe.value(1).getData(), 2)},
             {QStringLiteral("gndec"), probe.value(2).getData()},
