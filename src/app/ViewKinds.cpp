@@ -12,6 +12,10 @@ constexpr Kind kKinds[] = {
     {"GreenHouseLoginView", "Views/Login"},
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
+    {"OrvelRoomListView", "Views/Orvel"},
+    {"OrvelLoginRoomView", "Views/Orvel"},
+    {"ChangePasswordView", "Views/User"},
+    {"OrvelChangePasswordView", "Views/User"},
 };
 } // namespace
 
