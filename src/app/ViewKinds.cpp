@@ -16,6 +16,10 @@ constexpr Kind kKinds[] = {
     {"OrvelLoginRoomView", "Views/Orvel"},
     {"ChangePasswordView", "Views/User"},
     {"OrvelChangePasswordView", "Views/User"},
+    {"OrvelConfigView", "Views/Make"},
+    {"QueryCompanyConfigToOrvelView", "Views/Make"},
+    {"SaveConfigToOrvelView", "Views/Make"},
+    {"SaveCompanyConfigToOrvelView", "Views/Make"},
 };
 } // namespace
 

@@ -20,7 +20,7 @@ ListView {
         required property var model
         required property bool selected
 
-        objectName: list.objectName + "_row" + index
+        objectName: row.ListView.view.objectName + "_row" + index
         width: ListView.view ? ListView.view.width : 0
         height: Theme.rowHeight
         radius: 16
@@ -28,7 +28,7 @@ ListView {
         border.width: row.selected ? 3 : 1
         border.color: row.selected ? Theme.accent : Theme.line
         Accessible.role: Accessible.ListItem
-        Accessible.name: list.columns.map(c => row.model[c]).join(" ")
+        Accessible.name: row.ListView.view.columns.map(c => row.model[c]).join(" ")
 
         RowLayout {
             anchors.fill: parent
@@ -37,7 +37,7 @@ ListView {
             spacing: 16
 
             Repeater {
-                model: list.columns
+                model: row.ListView.view.columns
 
                 Text {
                     required property string modelData
@@ -55,7 +55,7 @@ ListView {
             }
         }
         TapHandler {
-            onTapped: list.model.choose(row.index)
+            onTapped: row.ListView.view.model.choose(row.index)
         }
     }
 }
