@@ -36,7 +36,7 @@ PageFrame {
         x: Theme.pad
         y: Theme.pad
         width: parent.width - 2 * Theme.pad
-        title: "配置名称"
+        title: "保存当前配置"
 
         InputRow {
             control: frame.view.config_name

@@ -23,7 +23,7 @@ void wire(View *view, ActionValue *back, ActionValue *home, ActionValue *exit,
 NamedConfigListView::NamedConfigListView(QQuickItem *parent, bool company)
     : View(parent), request_(company ? new OrvelConfigCompanyRequest(this) : new OrvelConfigRequest(this))
 {
-    lb_title->setText(company ? QStringLiteral("公司配置") : QStringLiteral("我的云端配置"));
+    lb_title->setText(company ? QStringLiteral("公司配置") : QStringLiteral("云端配置"));
     wire(
         this, bt_back, home, bt_exit, [this](const QString &kind) { open(kind); }, [this] { quit(); });
     bt_load->setIcon(QStringLiteral("download"));
@@ -81,7 +81,7 @@ void NamedConfigListView::remove()
 NamedConfigSaveView::NamedConfigSaveView(QQuickItem *parent, bool company)
     : View(parent), request_(company ? new OrvelConfigCompanyRequest(this) : new OrvelConfigRequest(this))
 {
-    lb_title->setText(company ? QStringLiteral("保存为公司配置") : QStringLiteral("保存到我的云端配置"));
+    lb_title->setText(company ? QStringLiteral("保存公司配置") : QStringLiteral("保存云端配置"));
     wire(
         this, bt_back, home, bt_exit, [this](const QString &kind) { open(kind); }, [this] { quit(); });
     bt_save->setIcon(QStringLiteral("download"));
