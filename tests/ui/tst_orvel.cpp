@@ -45,7 +45,7 @@ private slots:
         QVERIFY(f.farm.heard(84).last().message.endsWith(QStringLiteral("00012")));
         QTRY_VERIFY(model->rowCount() > 0);
         // Page 2 holds one house: no further page.
-        QVERIFY(!f.control("page_down")->property("enabled").toBool());
+        QTRY_VERIFY(!f.control("page_down")->property("enabled").toBool());
         QVERIFY(f.control("page_up")->property("enabled").toBool());
     }
 
