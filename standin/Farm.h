@@ -9,9 +9,20 @@
 namespace standin {
 
 struct User {
+    User() = default;
+    User(QString code, QString password, QString type, QString name = {}, QString roomid = {})
+        : code(std::move(code)),
+          password(std::move(password)),
+          type(std::move(type)),
+          name(std::move(name)),
+          roomid(std::move(roomid))
+    { }
     QString code; // lower case, as the client sends it
     QString password; // lower case
     QString type; // "0" worker, "1" supervisor, "2" visitor
+    QString name; // display name; the code when empty
+    QString roomid; // a worker's room
+    QString shownName() const { return name.isEmpty() ? code : name; }
 };
 
 // How a zone's climate swings through the day. Every reading is a function of
@@ -68,6 +79,9 @@ struct House {
     QList<Zone> zones;
     QMap<QString, QString> files; // server path to text, lines joined by "^"
     QString signInError; // not empty: sign-ins answer this error text
+    // Named copies of zone configurations: per "user|serial", and the company's per serial.
+    QMap<QString, QMap<QString, QString>> namedConfigs;
+    QMap<QString, QMap<QString, QString>> companyConfigs;
 
     const User *user(const QString &code) const;
     Zone *zone(int serial);
@@ -95,6 +109,7 @@ public:
     const House *house(int id) const;
     House *houseByRemoteCode(qint64 code);
     const CloudAccount *account(const QString &code) const;
+    CloudAccount *account(const QString &code);
 
     Readings readings(const House &house, const Zone &zone, const QDateTime &now) const;
     // The zone query's reply: every zone with its records and the sixteen lists.

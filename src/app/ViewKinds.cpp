@@ -12,6 +12,14 @@ constexpr Kind kKinds[] = {
     {"GreenHouseLoginView", "Views/Login"},
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
+    {"OrvelRoomListView", "Views/Orvel"},
+    {"OrvelLoginRoomView", "Views/Orvel"},
+    {"ChangePasswordView", "Views/User"},
+    {"OrvelChangePasswordView", "Views/User"},
+    {"OrvelConfigView", "Views/Make"},
+    {"QueryCompanyConfigToOrvelView", "Views/Make"},
+    {"SaveConfigToOrvelView", "Views/Make"},
+    {"SaveCompanyConfigToOrvelView", "Views/Make"},
 };
 } // namespace
 

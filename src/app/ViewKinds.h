@@ -7,4 +7,7 @@ void registerViewKinds(Navigator &navigator);
 
 #define TENDWELL_IMPORT_VIEW_PLUGINS                                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LoginPlugin)                                                          \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_OrvelPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_UserPlugin)                                                           \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)

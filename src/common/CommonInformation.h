@@ -47,6 +47,8 @@ public:
     // Cloud account
     int orvelPort = 3550;
     QString orvelUserCode, orvelUserPwd, orvelHouses;
+    // The account's own user type, put back when the user leaves a house for the cloud list.
+    QString orvelUserType;
 
     // `status` of the zone list: set by a local-monitor sign-in and never
     // cleared; the zone list then leads back to the local monitor.

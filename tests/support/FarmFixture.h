@@ -48,6 +48,22 @@ public:
         return QTest::qWaitFor([&] { return kind() == QLatin1String("RoomListView"); }, 5000);
     }
 
+    // Signs in to the cloud with real clicks.
+    bool cloudSignIn(const QString &user, const QString &password)
+    {
+        if (!QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
+            return false;
+        type(QStringLiteral("usercode"), user);
+        type(QStringLiteral("userpass"), password);
+        auto *cloud = view()->property("orvellogin").value<QObject *>();
+        if (!cloud->property("checked").toBool())
+            click(QStringLiteral("orvellogin"));
+        click(QStringLiteral("bt_login"));
+        return QTest::qWaitFor([&] { return kind() == QLatin1String("OrvelRoomListView"); }, 5000);
+    }
+    // The value object `name` of the current view.
+    QObject *control(const char *name) const { return view()->property(name).value<QObject *>(); }
+
     standin::StandIn farm;
     bool started = false;
 };

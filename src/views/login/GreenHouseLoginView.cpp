@@ -241,6 +241,7 @@ void GreenHouseLoginView::onCloudReply(const QString &user, const QString &passw
     ci.passwd = password;
     ci.usercode = user;
     ci.usertype = usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
     ci.orvelHouses = houses.trimmed();
     ci.orvelUserCode = user;
     ci.orvelUserPwd = password;
