@@ -12,6 +12,8 @@ constexpr Kind kKinds[] = {
     {"GreenHouseLoginView", "Views/Login"},
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
+    {"LocalView", "Views/Local"},
+    {"LocalAccessLoginView", "Views/Local"},
 };
 } // namespace
 

@@ -35,6 +35,8 @@ public:
     // A name that stays inside the configuration folder, else none.
     static std::optional<QString> pathOf(const QString &name);
     static bool exists(const QString &name);
+    // Replaces a file of the configuration folder with these bytes, whole or not at all.
+    static bool writeFile(const QString &name, const QByteArray &bytes);
 
     static QStringList split(const QString &text, QChar delimiter);
     static PropertyMapPtr parse(const QStringList &lines);
