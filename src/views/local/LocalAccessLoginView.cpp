@@ -85,7 +85,6 @@ void LocalAccessLoginView::onDownloaded(bool asked, const QByteArray &body, cons
 {
     if (--loading_ == 0)
         setDownloading(false);
-    const bool silent = firstDownload_;
     firstDownload_ = false;
     QString problem = failure;
     if (problem.isEmpty() && !wellFormed(body))
@@ -94,8 +93,9 @@ void LocalAccessLoginView::onDownloaded(bool asked, const QByteArray &body, cons
         problem = QStringLiteral("无法保存系统配置");
     if (problem.isEmpty())
         HouseTypeUtils::loadHouseTypeStrings();
-    // The silent first download tells nothing; one asked for tells how it went.
-    if (silent || !asked)
+    // The silent first download tells nothing; one asked for from the icon
+    // tells how it went, even while the first is still out.
+    if (!asked)
         return;
     MobileAlert::alert(
         problem.isEmpty() ? QStringLiteral("下载成功!") : QStringLiteral("下载失败: ") + problem, this);

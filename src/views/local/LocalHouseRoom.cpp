@@ -62,6 +62,13 @@ LocalHouseRoom::LocalHouseRoom(int column, int row, QObject *parent)
 
 LocalHouseRoom::~LocalHouseRoom() { poll_.stop(); }
 
+QQmlListProperty<LocalItem> LocalHouseRoom::roomObjects()
+{
+    using Tiles = std::vector<LocalItem *>;
+    return {this, &roomarray_, [](auto *p) { return qsizetype(static_cast<Tiles *>(p->data)->size()); },
+        [](auto *p, qsizetype i) { return static_cast<Tiles *>(p->data)->at(size_t(i)); }};
+}
+
 void LocalHouseRoom::setRoom(const LocalRoom &room, int columns, int rows)
 {
     room_ = room;

@@ -92,7 +92,7 @@ class LocalHouseRoom : public QObject {
     Q_PROPERTY(int y MEMBER y_ CONSTANT)
     Q_PROPERTY(int width READ width CONSTANT)
     Q_PROPERTY(int height READ height CONSTANT)
-    Q_PROPERTY(QList<QObject *> roomarray READ roomObjects CONSTANT)
+    Q_PROPERTY(QQmlListProperty<LocalItem> roomarray READ roomObjects CONSTANT)
 
 public:
     static constexpr int kPollMs = 5000;
@@ -110,7 +110,7 @@ public:
     int width() const { return 360 * columns_; }
     int height() const { return 400 * rows_; }
     const std::vector<LocalItem *> &roomarray() const { return roomarray_; }
-    QList<QObject *> roomObjects() const { return {roomarray_.cbegin(), roomarray_.cend()}; }
+    QQmlListProperty<LocalItem> roomObjects();
     const LocalRoom &room() const { return room_; }
 
     // The tile record of zone k of a reply for a house.

@@ -49,12 +49,21 @@ void LocalView::created()
     build();
 }
 
+QQmlListProperty<LocalHouseRoom> LocalView::working()
+{
+    return {this, &blocks_,
+        [](auto *p) { return qsizetype(static_cast<decltype(blocks_) *>(p->data)->size()); },
+        [](auto *p, qsizetype i) { return static_cast<decltype(blocks_) *>(p->data)->at(size_t(i)); }};
+}
+
 QUrl LocalView::listUrl(const QString &usercode)
 {
     const auto &ci = CommonInformation::get();
-    // One path segment whatever the code holds: "/" and "." travel encoded, so
-    // neither a separator nor a dot segment can move the path.
-    const QByteArray segment = QUrl::toPercentEncoding(usercode, QByteArray(), QByteArray("."));
+    // One path segment whatever the code holds: "/" travels encoded, and a code
+    // that would be a dot segment names no list.
+    if (usercode == QLatin1String(".") || usercode == QLatin1String(".."))
+        return {};
+    const QByteArray segment = QUrl::toPercentEncoding(usercode);
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(ci.orvelAddr());
@@ -71,8 +80,8 @@ void LocalView::btn_add_clickHandler()
         return;
     const QUrl url = listUrl(usercode_);
     empty();
-    if (!Settings::isPlainHost(url.host())) {
-        MobileAlert::alert(QStringLiteral("下载失败: 云服务器地址无效"), this);
+    if (!url.isValid() || !Settings::isPlainHost(url.host())) {
+        MobileAlert::alert(QStringLiteral("下载失败: 无效的下载地址"), this);
         return build();
     }
     setDownloading(true);

@@ -14,7 +14,8 @@ class LocalView : public View {
     QML_ELEMENT
     Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT)
     Q_PROPERTY(ActionValue *btn_exit MEMBER btn_exit CONSTANT)
-    Q_PROPERTY(QList<QObject *> working READ working NOTIFY workingChanged)
+    Q_PROPERTY(QQmlListProperty<LocalHouseRoom> working READ working NOTIFY workingChanged)
+    Q_PROPERTY(int houses READ houses NOTIFY workingChanged)
     Q_PROPERTY(int wallWidth READ wallWidth NOTIFY workingChanged)
     Q_PROPERTY(int wallHeight READ wallHeight NOTIFY workingChanged)
     Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
@@ -28,7 +29,8 @@ public:
     ActionValue *const btn_add = new ActionValue(this, "btn_add", QStringLiteral("下载温室列表"));
     ActionValue *const btn_exit = new ActionValue(this, "btn_exit", QStringLiteral("退出"));
 
-    QList<QObject *> working() const { return {blocks_.cbegin(), blocks_.cend()}; }
+    QQmlListProperty<LocalHouseRoom> working();
+    int houses() const { return int(blocks_.size()); }
     const std::vector<LocalHouseRoom *> &blocks() const { return blocks_; }
     int wallWidth() const { return 360 * columns_; }
     int wallHeight() const { return wallHeight_; }

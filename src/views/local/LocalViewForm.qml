@@ -61,11 +61,13 @@ LocalView {
                             model: block.modelData.roomarray
 
                             delegate: LocalTile {
+                                id: tile
+
                                 required property LocalItem modelData
                                 required property int index
 
-                                objectName: "tile" + block.index + "_" + index
-                                item: modelData
+                                objectName: "tile" + tile.index
+                                item: tile.modelData
                             }
                         }
                     }
@@ -74,7 +76,7 @@ LocalView {
         }
         Text {
             anchors.centerIn: parent
-            visible: view.working.length === 0 && !view.downloading
+            visible: view.houses === 0 && !view.downloading
             text: "暂无温室，请下载温室列表"
             color: Theme.muted
             font.family: Theme.font
