@@ -20,6 +20,8 @@ constexpr Kind kKinds[] = {
     {"QueryCompanyConfigToOrvelView", "Views/Make"},
     {"SaveConfigToOrvelView", "Views/Make"},
     {"SaveCompanyConfigToOrvelView", "Views/Make"},
+    {"LocalView", "Views/Local"},
+    {"LocalAccessLoginView", "Views/Local"},
 };
 } // namespace
 

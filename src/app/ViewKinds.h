@@ -10,4 +10,5 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_OrvelPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_UserPlugin)                                                           \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)                                                           \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)

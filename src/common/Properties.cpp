@@ -139,7 +139,14 @@ bool Properties::readFile()
 
 bool Properties::writeFile()
 {
-    const auto path = pathOf(name_);
+    QString body = text_;
+    body.replace(kDelimiter, QLatin1Char('\n'));
+    return writeFile(name_, body.toUtf8());
+}
+
+bool Properties::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const auto path = pathOf(name);
     if (!path)
         return false;
     QDir().mkpath(QFileInfo(*path).absolutePath());
@@ -147,8 +154,6 @@ bool Properties::writeFile()
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QString body = text_;
-    body.replace(kDelimiter, QLatin1Char('\n'));
-    file.write(body.toUtf8());
+    file.write(bytes);
     return file.commit();
 }

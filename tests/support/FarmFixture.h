@@ -5,23 +5,28 @@
 // A client and the stand-in farm on loopback addresses of this test's own.
 class FarmFixture : public AppFixture {
 public:
-    static Settings settingsFor(const QString &net)
+    // A web port of 0 leaves the cloud's web host out.
+    static Settings settingsFor(const QString &net, quint16 webPort = 0)
     {
         Settings s = AppFixture::defaults();
         s.local_address = net + QStringLiteral(".1");
         s.cloud_address = net + QStringLiteral(".2");
+        if (webPort) {
+            s.cloud_web_port = webPort;
+            s.catalogue_url = QStringLiteral("http://%1.2:%2/houseconfig.xml").arg(net).arg(webPort);
+        }
         return s;
     }
-    static standin::Options farmFor(const QString &net)
+    static standin::Options farmFor(const QString &net, quint16 webPort = 0)
     {
         standin::Options o;
         o.address = net + QStringLiteral(".1");
         o.cloudAddress = net + QStringLiteral(".2");
-        o.webPort = 0;
+        o.webPort = webPort;
         return o;
     }
-    explicit FarmFixture(const QString &net, QStringList arguments = {})
-        : AppFixture(settingsFor(net), std::move(arguments)), farm(farmFor(net))
+    explicit FarmFixture(const QString &net, QStringList arguments = {}, quint16 webPort = 0)
+        : AppFixture(settingsFor(net, webPort), std::move(arguments)), farm(farmFor(net, webPort))
     {
         QString error;
         started = farm.start(&error);

@@ -1,27 +1,32 @@
 #include "CommonInformation.h"
+#include "Communication.h"
 #include "FarmFixture.h"
 #include "TestSuites.h"
 
-#include "Communication.h"
-
 #include <QDir>
+#include <functional>
 
 namespace {
 QStringList *warningSink = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    // The headless platform cannot pass size limits on to a window system; a
+    // full-screen view changes them, so its notice is no fault of ours.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg && warningSink)
         warningSink->append(message);
 }
+
 // Kinds that send nothing when they open.
 const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLiteral("OrvelLoginRoomView"),
-    QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
-    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView")};
+                            QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
+                            QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+                            QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
 // Kinds that belong to the cloud account rather than to the signed-in house.
 const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("OrvelChangePasswordView"),
-    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView")};
+                            QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+                            QStringLiteral("OrvelRoomConstraintView")};
 
 struct HouseState {
     QString address;
@@ -30,7 +35,7 @@ struct HouseState {
 };
 
 // Points the client at the cloud under the demo cloud supervisor, or back at the house.
-void prepare(const QString &kind, const HouseState &house)
+void pointAt(const QString &kind, const HouseState &house)
 {
     auto &ci = CommonInformation::get();
     if (kCloud.contains(kind)) {
@@ -64,24 +69,38 @@ private slots:
             FarmFixture f(QStringLiteral("127.0.33"));
             QVERIFY(f.started);
             f.start();
-            const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
-                + QStringLiteral("/screens");
+            const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/screens");
             QDir().mkpath(folder);
             QVERIFY(f.screenshot().save(folder + QStringLiteral("/GreenHouseLoginView.png")));
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
-            const HouseState house{
-                HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
+            const HouseState house{HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode,
+                                   ci.usertype};
+            // What a kind needs before it shows real data.
+            const QMap<QString, std::function<void()>> prepare = {
+                {QStringLiteral("LocalView"),
+                 [&] {
+                     const QString a = f.farm.options().address;
+                     const QByteArray list = QStringLiteral(
+                                                 "<localhouses><house ip=\"%1\" name=\"绿野一号\" port=\"3550\" user=\"admin\" "
+                                                 "housetype=\"1\" zone=\"4\"/><house ip=\"%1\" name=\"番茄工厂\" port=\"3551\" "
+                                                 "user=\"admin\" housetype=\"3\" zone=\"3\"/></localhouses>")
+                                                 .arg(a)
+                                                 .toUtf8();
+                     QVERIFY(Properties::writeFile(QStringLiteral("localhouseconfig.xml"), list));
+                 }},
+            };
             for (const QString &kind : f.app->navigator()->kinds()) {
-                prepare(kind, house);
+                pointAt(kind, house);
+                if (prepare.contains(kind))
+                    prepare[kind]();
                 f.app->navigator()->replace(kind);
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
                 f.tick(300);
                 const bool answered = QTest::qWaitFor(
-                    [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); },
-                    1500);
+                    [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); }, 1500);
                 QVERIFY2(answered || kQuiet.contains(kind), qPrintable(kind));
                 QTest::qWait(100);
                 QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
