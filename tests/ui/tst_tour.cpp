@@ -11,6 +11,28 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
     if (type != QtDebugMsg && type != QtInfoMsg && warningSink)
         warningSink->append(message);
 }
+
+// Kinds that send nothing when they open: each is reached the way a grower
+// reaches it, so that it shows real data.
+bool fetchConfiguration(FarmFixture &f, const QString &kind)
+{
+    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
+    f.tick(300);
+    if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 1500))
+        return false;
+    const int asked = f.farm.heard(10).size();
+    f.click(QStringLiteral("bt_auto"));
+    if (!QTest::qWaitFor(
+            [&] { return f.farm.heard(10).size() > asked && f.kind() == QLatin1String("AutoMenuView"); },
+            1500))
+        return false;
+    if (kind != QLatin1String("AutoMenuView"))
+        f.app->navigator()->replace(kind);
+    return f.kind() == kind;
+}
+const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
+    {QStringLiteral("AutoMenuView"), fetchConfiguration},
+};
 } // namespace
 
 // Opens every view kind with the stand-in's demo data, fails on any QML
@@ -34,6 +56,12 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             CommonInformation::get().roomListSelectedIndex = 0;
             for (const QString &kind : f.app->navigator()->kinds()) {
+                if (const auto prepare = kPrepared.value(kind)) {
+                    QVERIFY2(prepare(f, kind), qPrintable(kind));
+                    QTest::qWait(100);
+                    QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
+                    continue;
+                }
                 f.app->navigator()->replace(kind);
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
