@@ -33,15 +33,19 @@ bool handOver(const QStringList &arguments)
     socket.disconnectFromServer();
     return true;
 }
-} // namespace
 
-int main(int argc, char **argv)
+struct Launch {
+    Settings settings;
+    QStringList arguments;
+};
+
+// Reads the command line and the settings before any window system is asked
+// for, so that --help, --version and a bad settings file need no display.
+std::optional<Launch> readCommandLine(int argc, char **argv, int *exitCode)
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("marlowbay.tarnwick.com"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("3.5.3"));
-
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tendwell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.5.3"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tendwell: a touch client for greenhouse and livestock-house climate controllers."));
@@ -55,21 +59,46 @@ int main(int argc, char **argv)
         QStringLiteral("win"), QStringLiteral("Started by a desktop host program."), QStringLiteral("[win]"));
     parser.process(app);
 
-    const QString settingsPath = parser.isSet(settingsOption)
+    const QString path = parser.isSet(settingsOption)
         ? parser.value(settingsOption)
         : QCoreApplication::applicationDirPath() + QStringLiteral("/settings.ini");
-    if (parser.isSet(settingsOption) && !QFileInfo::exists(settingsPath)) {
-        std::fprintf(stderr, "Tendwell: settings file %s does not exist\n", qPrintable(settingsPath));
-        return 2;
+    *exitCode = 2;
+    if (parser.isSet(settingsOption) && !QFileInfo::exists(path)) {
+        std::fprintf(stderr, "Tendwell: settings file %s does not exist\n", qPrintable(path));
+        return std::nullopt;
     }
     QString error;
-    const auto settings = Settings::load(settingsPath, &error);
+    const auto settings = Settings::load(path, &error);
     if (!settings) {
         std::fprintf(stderr, "Tendwell: %s\n", qPrintable(error));
-        return 2;
+        return std::nullopt;
     }
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+            "Tendwell: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return std::nullopt;
+    }
+#endif
+    *exitCode = 0;
+    return Launch{*settings, parser.positionalArguments()};
+}
+} // namespace
 
-    const QStringList arguments = parser.positionalArguments();
+int main(int argc, char **argv)
+{
+    int exitCode = 0;
+    const auto launch = readCommandLine(argc, argv, &exitCode);
+    if (!launch)
+        return exitCode;
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("marlowbay.tarnwick.com"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("3.5.3"));
+
+    const QStringList arguments = launch->arguments;
     if (handOver(arguments))
         return 0;
 
@@ -77,7 +106,7 @@ int main(int argc, char **argv)
     font.setPixelSize(30);
     QGuiApplication::setFont(font);
 
-    Tendwell tendwell({*settings, arguments});
+    Tendwell tendwell({launch->settings, arguments});
     QLocalServer server;
     QLocalServer::removeServer(instanceName());
     server.listen(instanceName());

@@ -54,7 +54,7 @@ std::optional<QString> NumberText::multiply(const QString &text, int places)
     return tidy(m.captured(1) == QLatin1String("-"), m.captured(2) + fraction, {});
 }
 
-std::optional<QString> NumberText::scale(const QString &text, int places)
+std::optional<QString> NumberText::shift(const QString &text, int places)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("0");
@@ -84,4 +84,28 @@ bool NumberText::isNumber(const QString &text)
         return true;
     const auto m = decimal().match(text);
     return m.hasMatch() && !(m.captured(2).isEmpty() && m.captured(3).isEmpty());
+}
+
+QString NumberText::scale(const QString &text, int factor)
+{
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return QStringLiteral("0");
+    QString whole = m.captured(2);
+    QString fraction = m.captured(3);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    // Beyond 15 digits a typed number is no quantity of this system.
+    if (whole.size() + fraction.size() > 15)
+        return QStringLiteral("0");
+    qint64 divisor = 1;
+    for (qsizetype i = 0; i < fraction.size(); ++i)
+        divisor *= 10;
+    const qint64 digits = (whole + fraction).toLongLong();
+    const qint64 result = digits * factor / divisor;
+    if (result == 0)
+        return QStringLiteral("0");
+    return (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + QString::number(result);
 }

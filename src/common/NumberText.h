@@ -15,9 +15,16 @@ QString divide(const QString &text, int places);
 std::optional<QString> multiply(const QString &text, int places);
 // text * 10^places for a decimal text, keeping any places left over ("12.34", 1 gives
 // "123.4"); none when it is no number. "" reads as 0.
-std::optional<QString> scale(const QString &text, int places);
+std::optional<QString> shift(const QString &text, int places);
 // The whole-number part of a decimal text, cut toward zero; none when it is no number.
 std::optional<QString> whole(const QString &text);
 // Whether a text reads as a decimal number; "" counts as 0.
 bool isNumber(const QString &text);
+} // namespace NumberText
+
+namespace NumberText {
+// A typed decimal text times `factor` (10, 60, 100, 1000 ...), computed on the
+// digits so that 0.29 * 100 is 29, then cut toward zero to a whole number.
+// "" and a text that is no number give "0".
+QString scale(const QString &text, int factor);
 } // namespace NumberText

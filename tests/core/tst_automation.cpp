@@ -83,9 +83,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, places);
         QFETCH(QString, stored);
-        QCOMPARE(NumberText::scale(typed, places).value_or(QStringLiteral("none")), stored);
+        QCOMPARE(NumberText::shift(typed, places).value_or(QStringLiteral("none")), stored);
         QCOMPARE(NumberText::divide(stored, places), typed.isEmpty() ? QStringLiteral("0") : typed);
-        QVERIFY(!NumberText::scale(QStringLiteral("1.2.3"), 1));
+        QVERIFY(!NumberText::shift(QStringLiteral("1.2.3"), 1));
         QCOMPARE(*NumberText::whole(QStringLiteral("29.9")), QStringLiteral("29"));
     }
 
