@@ -22,6 +22,7 @@ constexpr Kind kKinds[] = {
     {"SaveCompanyConfigToOrvelView", "Views/Make"},
     {"LocalView", "Views/Local"},
     {"LocalAccessLoginView", "Views/Local"},
+    {"AutoMenuView", "Views/Climate"},
 };
 } // namespace
 

@@ -11,4 +11,5 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_OrvelPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_UserPlugin)                                                           \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)                                                           \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ClimatePlugin)

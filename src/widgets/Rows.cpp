@@ -19,6 +19,9 @@ QVariant TextRows::data(const QModelIndex &index, int role) const
         return index.row() == selected_;
     if (i == columns_.size() + Checked)
         return checked_.value(index.row());
+    // The row's texts in column order, for a layout that shows them all.
+    if (i == columns_.size() + Checked + 1)
+        return rows_[index.row()];
     return {};
 }
 
@@ -29,6 +32,7 @@ QHash<int, QByteArray> TextRows::roleNames() const
         roles.insert(Qt::UserRole + i, columns_[i].toUtf8());
     roles.insert(Qt::UserRole + int(columns_.size()) + Selected, "selected");
     roles.insert(Qt::UserRole + int(columns_.size()) + Checked, "checked");
+    roles.insert(Qt::UserRole + int(columns_.size()) + Checked + 1, "texts");
     return roles;
 }
 

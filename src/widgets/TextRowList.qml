@@ -3,11 +3,10 @@ import QtQuick.Layouts
 import Tendwell.Style
 import Tendwell.Widgets
 
-// A list of TextRows: each row shows its columns' texts; a tap selects it.
+// A list of TextRows: each row shows its texts, column by column; a tap selects it.
 ListView {
     id: list
 
-    property var columns: []
     property var captions: []
 
     clip: true
@@ -19,6 +18,7 @@ ListView {
         required property int index
         required property var model
         required property bool selected
+        required property var texts
 
         objectName: row.ListView.view.objectName + "_row" + index
         width: ListView.view ? ListView.view.width : 0
@@ -28,7 +28,7 @@ ListView {
         border.width: row.selected ? 3 : 1
         border.color: row.selected ? Theme.accent : Theme.line
         Accessible.role: Accessible.ListItem
-        Accessible.name: row.ListView.view.columns.map(c => row.model[c]).join(" ")
+        Accessible.name: row.texts.join(" ")
 
         RowLayout {
             anchors.fill: parent
@@ -37,13 +37,13 @@ ListView {
             spacing: 16
 
             Repeater {
-                model: row.ListView.view.columns
+                model: row.texts
 
                 Text {
                     required property string modelData
                     required property int index
 
-                    text: row.model[modelData]
+                    text: modelData
                     font.family: Theme.font
                     font.pixelSize: Theme.fontBody
                     font.bold: index === 0

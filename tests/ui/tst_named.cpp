@@ -29,7 +29,6 @@ private slots:
         ci.setSerial(QStringLiteral("1"));
         ci.configProperties = std::make_unique<Properties>();
         ci.configProperties->saveFromString(QStringLiteral("a=1^b=2"), QStringLiteral("^"));
-        QSignalSpy moves(f.app->navigator(), &Navigator::failed);
 
         f.app->navigator()->replace(QStringLiteral("SaveConfigToOrvelView"));
         QTRY_COMPARE(f.farm.heard(46).size(), 1);
@@ -46,8 +45,7 @@ private slots:
         QVERIFY(f.click(QStringLiteral("bt_save")));
         okBox(f, QStringLiteral("保存成功"));
         QCOMPARE(f.farm.heard(46).last().message, QStringLiteral("04605admin11307春季 000007a=1^b=2"));
-        QTRY_COMPARE(moves.size(), 1);
-        QCOMPARE(moves[0][0].toString(), QStringLiteral("AutoMenuView"));
+        QTRY_COMPARE(f.kind(), QStringLiteral("AutoMenuView"));
 
         // The same name again asks first; Cancel sends nothing.
         f.app->navigator()->replace(QStringLiteral("SaveConfigToOrvelView"));
@@ -70,10 +68,13 @@ private slots:
         QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
         QVERIFY(f.click(QStringLiteral("datagrid_row0")));
         QVERIFY(f.click(QStringLiteral("bt_load")));
-        QTRY_COMPARE(moves.size(), 2);
-        QCOMPARE(moves[1][0].toString(), QStringLiteral("AutoMenuView"));
+        // The menu opens on the server's copy, marked as such.
+        QTRY_COMPARE(f.kind(), QStringLiteral("AutoMenuView"));
+        QCOMPARE(f.view()->property("navData").toBool(), true);
         QCOMPARE(ci.config->value(QStringLiteral("b")), QStringLiteral("2"));
         QCOMPARE(ci.configProperties->readToString(QStringLiteral("^")), QStringLiteral("a=1^b=2"));
+        f.app->navigator()->replace(QStringLiteral("OrvelConfigView"));
+        QTRY_VERIFY(f.find(QStringLiteral("datagrid_row0")));
 
         QVERIFY(f.click(QStringLiteral("datagrid_row0")));
         QVERIFY(f.click(QStringLiteral("bt_delete")));

@@ -20,13 +20,13 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 
 // Kinds that send nothing when they open.
 const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLiteral("OrvelLoginRoomView"),
-                            QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
-                            QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-                            QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
+    QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
+    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
 // Kinds that belong to the cloud account rather than to the signed-in house.
 const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("OrvelChangePasswordView"),
-                            QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-                            QStringLiteral("OrvelRoomConstraintView")};
+    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+    QStringLiteral("OrvelRoomConstraintView")};
 
 struct HouseState {
     QString address;
@@ -53,6 +53,27 @@ void pointAt(const QString &kind, const HouseState &house)
         ci.usertype = house.usertype;
     }
 }
+
+// Kinds that are reached the way a grower reaches them, so that they show real data.
+bool fetchConfiguration(FarmFixture &f, const QString &kind)
+{
+    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
+    f.tick(300);
+    if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 1500))
+        return false;
+    const int asked = f.farm.heard(10).size();
+    f.click(QStringLiteral("bt_auto"));
+    if (!QTest::qWaitFor(
+            [&] { return f.farm.heard(10).size() > asked && f.kind() == QLatin1String("AutoMenuView"); },
+            1500))
+        return false;
+    if (kind != QLatin1String("AutoMenuView"))
+        f.app->navigator()->replace(kind);
+    return f.kind() == kind;
+}
+const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
+    {QStringLiteral("AutoMenuView"), fetchConfiguration},
+};
 } // namespace
 
 // Opens every view kind with the stand-in's demo data, fails on any QML
@@ -69,38 +90,46 @@ private slots:
             FarmFixture f(QStringLiteral("127.0.33"));
             QVERIFY(f.started);
             f.start();
-            const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/screens");
+            const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+                + QStringLiteral("/screens");
             QDir().mkpath(folder);
             QVERIFY(f.screenshot().save(folder + QStringLiteral("/GreenHouseLoginView.png")));
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
-            const HouseState house{HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode,
-                                   ci.usertype};
+            const HouseState house{
+                HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
             // What a kind needs before it shows real data.
             const QMap<QString, std::function<void()>> prepare = {
                 {QStringLiteral("LocalView"),
-                 [&] {
-                     const QString a = f.farm.options().address;
-                     const QByteArray list = QStringLiteral(
-                                                 "<localhouses><house ip=\"%1\" name=\"绿野一号\" port=\"3550\" user=\"admin\" "
-                                                 "housetype=\"1\" zone=\"4\"/><house ip=\"%1\" name=\"番茄工厂\" port=\"3551\" "
-                                                 "user=\"admin\" housetype=\"3\" zone=\"3\"/></localhouses>")
-                                                 .arg(a)
-                                                 .toUtf8();
-                     QVERIFY(Properties::writeFile(QStringLiteral("localhouseconfig.xml"), list));
-                 }},
+                    [&] {
+                        const QString a = f.farm.options().address;
+                        const QByteArray list = QStringLiteral(
+                            "<localhouses><house ip=\"%1\" name=\"绿野一号\" port=\"3550\" user=\"admin\" "
+                            "housetype=\"1\" zone=\"4\"/><house ip=\"%1\" name=\"番茄工厂\" port=\"3551\" "
+                            "user=\"admin\" housetype=\"3\" zone=\"3\"/></localhouses>")
+                                                    .arg(a)
+                                                    .toUtf8();
+                        QVERIFY(Properties::writeFile(QStringLiteral("localhouseconfig.xml"), list));
+                    }},
             };
             for (const QString &kind : f.app->navigator()->kinds()) {
                 pointAt(kind, house);
                 if (prepare.contains(kind))
                     prepare[kind]();
+                if (const auto reach = kPrepared.value(kind)) {
+                    QVERIFY2(reach(f, kind), qPrintable(kind));
+                    QTest::qWait(100);
+                    QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
+                    continue;
+                }
                 f.app->navigator()->replace(kind);
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
                 f.tick(300);
                 const bool answered = QTest::qWaitFor(
-                    [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); }, 1500);
+                    [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); },
+                    1500);
                 QVERIFY2(answered || kQuiet.contains(kind), qPrintable(kind));
                 QTest::qWait(100);
                 QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));

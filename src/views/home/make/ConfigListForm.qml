@@ -44,7 +44,6 @@ PageFrame {
         anchors.fill: parent
         anchors.margins: Theme.pad
         model: frame.view.datagrid
-        columns: ["name"]
     }
     Text {
         anchors.centerIn: parent
