@@ -1,6 +1,7 @@
 #pragma once
 #include "AppFixture.h"
 #include "StandIn.h"
+#include "TestNet.h"
 
 // A client and the stand-in farm on loopback addresses of this test's own.
 class FarmFixture : public AppFixture {

@@ -223,7 +223,7 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.93"), {}, kWeb);
         QVERIFY(f.started);
-        const QString address = QStringLiteral("127.0.93.1");
+        const QString address = testNet(QStringLiteral("127.0.93.1"));
         QList<std::tuple<int, QString>> houses;
         QByteArray list = "<localhouses>";
         for (int i = 0; i < 50; ++i) {
