@@ -12,6 +12,7 @@ constexpr Kind kKinds[] = {
     {"GreenHouseLoginView", "Views/Login"},
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
+    {"ControllerView", "Views/Manual"},
 };
 } // namespace
 

@@ -30,11 +30,13 @@ void Request::send(
         MessageUtil::pack(request), this,
         [this, handle = std::move(handle)](const QByteArray &reply) {
             handle(reply);
-            deleteLater();
+            if (!keep)
+                deleteLater();
         },
         [this, failed = std::move(failed)] {
             if (failed)
                 failed();
-            deleteLater();
+            if (!keep)
+                deleteLater();
         });
 }

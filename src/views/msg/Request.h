@@ -26,4 +26,6 @@ protected:
     static qsizetype parse(const QByteArray &reply, QList<Field> &fields, qsizetype position = 0);
     static QList<Field> fields(std::initializer_list<const char *> names);
     void set(int i, const QString &text) { request[i].setStringData(text); }
+    // A request that serves its screen for many sends stays after each reply.
+    bool keep = false;
 };
