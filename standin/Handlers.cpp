@@ -245,6 +245,45 @@ QByteArray temporaryControl(MessageCall &c)
         .text();
 }
 
+const QString kHouseSettings = QStringLiteral("runtime/greenhouse.properties");
+
+// 19: the house settings file.
+QByteArray houseSettings(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    if (!c.house->user(user))
+        return QByteArrayLiteral("err unknown user");
+    if (c.in.take("config_name") != kHouseSettings)
+        return QByteArrayLiteral("err no such file");
+    return MessageWriter()
+        .put("messageCode", 19)
+        .put("responseCode", QStringLiteral("00"))
+        .put("lllllldata",
+            c.house->files.value(kHouseSettings, QStringLiteral("ws.rain_delay=300^ws.enabled=1")))
+        .text();
+}
+
+// 20: stores the house settings whole.
+QByteArray storeHouseSettings(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    const QString path = c.in.take("config_name");
+    QString text = c.in.take("lllllldata");
+    if (auto no = refused(c, user))
+        return *no;
+    const bool whole = path == kHouseSettings && text.endsWith(kEndMarker);
+    if (whole) {
+        text.chop(kEndMarker.size());
+        c.house->files[kHouseSettings] = text;
+    }
+    return MessageWriter()
+        .put("messageCode", 20)
+        .put("responseCode", whole ? QStringLiteral("00") : QStringLiteral("01"))
+        .text();
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -256,6 +295,8 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 11, uploadConfig},
         {Scope::Controller, 15, manualControl},
         {Scope::Controller, 47, temporaryControl},
+        {Scope::Controller, 19, houseSettings},
+        {Scope::Controller, 20, storeHouseSettings},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
     };

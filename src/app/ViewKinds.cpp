@@ -13,6 +13,7 @@ constexpr Kind kKinds[] = {
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
     {"ControllerView", "Views/Manual"},
+    {"WeatherStationView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
 };
 } // namespace

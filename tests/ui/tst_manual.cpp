@@ -164,6 +164,41 @@ private slots:
         QCOMPARE(f.farm.heard(15).last().message,
             command("9", mask({}), mask({}), serial, "admin", "0", "1", times));
     }
+
+    void rainDelaySavesTheSettingsWhole()
+    {
+        FarmFixture f(QStringLiteral("127.0.46"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        f.farm.farm().houses[0].files[QStringLiteral("runtime/greenhouse.properties")]
+            = QStringLiteral("ws.rain_delay=5^a.other=x");
+        f.app->navigator()->replace(QStringLiteral("WeatherStationView"));
+        QTRY_COMPARE(
+            f.find(QStringLiteral("rain_delay_time"))->property("text").toString(), QStringLiteral("5"));
+        QVERIFY(f.click(QStringLiteral("rain_delay_time")));
+        QVERIFY(f.click(QStringLiteral("in_8")));
+        QVERIFY(f.click(QStringLiteral("complete_input")));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/WeatherStationView-edit.png"));
+        QVERIFY(f.click(QStringLiteral("save_button")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("配置保存成功"));
+        QCOMPARE(f.farm.heard(20).size(), 1);
+        QCOMPARE(f.farm.heard(20)[0].message,
+            QStringLiteral("02005admin29runtime/greenhouse.properties000028a.other=x^ws.rain_delay=8^#$"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // A failed query leaves nothing to save: the earlier settings never go back.
+        f.farm.farm().houses[0].files.remove(QStringLiteral("runtime/greenhouse.properties"));
+        f.farm.farm().houses[0].signInError.clear();
+        f.app->navigator()->replace(QStringLiteral("RoomListView"));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomListView"));
+        CommonInformation::get().usercode = QStringLiteral("nobody");
+        f.app->navigator()->replace(QStringLiteral("WeatherStationView"));
+        QTRY_COMPARE(f.farm.heard(19).size(), 2);
+        QTRY_VERIFY(
+            f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("没有读取到温室设置")));
+    }
 };
 TW_TEST_SUITE(TestManual);
 
