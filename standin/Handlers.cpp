@@ -284,6 +284,38 @@ QByteArray storeHouseSettings(MessageCall &c)
         .text();
 }
 
+// 16: a drive's travel; the commands are acknowledged with the state.
+QByteArray driveTravel(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString option = c.in.take("option");
+    const int drive = c.in.take("type").toInt();
+    if (!zone)
+        return QByteArrayLiteral("err no such zone");
+    static const char *const names[8]
+        = {"innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"};
+    const QString name = QLatin1String(names[std::clamp(drive, 0, 7)]);
+    if (option == QLatin1String("2"))
+        zone->faultyDrives.remove(name);
+    const int percent = zone->drives.value(name, 40);
+    const bool timed = drive >= 6;
+    MessageWriter w;
+    w.put("messageCode", 16)
+        .put("netStatus", zone->faultyDrives.contains(name) ? QStringLiteral("2") : QStringLiteral("0"))
+        .put("netErrorCode", zone->faultyDrives.contains(name) ? QStringLiteral("1") : QStringLiteral("0"))
+        .put("netMinStep", 0)
+        .put("netMaxStep", timed ? 180 : 12000)
+        .put("netCurStep", timed ? 180 * percent / 100 : 120 * percent)
+        .put("netPercent", percent)
+        .put("netAvgDura", timed ? 0 : 95)
+        .put("netTtlStep", timed ? 0 : 12000)
+        .put("type", timed ? QStringLiteral("1") : QStringLiteral("0"));
+    if (timed)
+        w.put("netMaxStep", 170);
+    return w.text();
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -296,6 +328,7 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 15, manualControl},
         {Scope::Controller, 47, temporaryControl},
         {Scope::Controller, 19, houseSettings},
+        {Scope::Controller, 16, driveTravel},
         {Scope::Controller, 20, storeHouseSettings},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},

@@ -14,6 +14,7 @@ constexpr Kind kKinds[] = {
     {"RoomDetailView", "Views/Zones"},
     {"ControllerView", "Views/Manual"},
     {"WeatherStationView", "Views/Manual"},
+    {"LimitSwitcherStatusView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
 };
 } // namespace

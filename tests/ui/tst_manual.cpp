@@ -199,6 +199,40 @@ private slots:
         QTRY_VERIFY(
             f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("没有读取到温室设置")));
     }
+
+    void driveTravel()
+    {
+        FarmFixture f(QStringLiteral("127.0.47"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        ci.setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
+        const QString head = QStringLiteral("016") + QString::number(ci.serial().size()) + ci.serial();
+        f.app->navigator()->replace(QStringLiteral("LimitSwitcherStatusView"), 6);
+        QTRY_COMPARE(f.farm.heard(16).size(), 1);
+        QCOMPARE(f.farm.heard(16)[0].message, head + QStringLiteral("0600"));
+        QCOMPARE(f.view()->property("title").value<LabelValue *>()->text(),
+            ci.house_type_ui_Strings.deviceName(16) + QStringLiteral("传感器"));
+        // The stand-in's extra nets run by time and send the backward time too.
+        QTRY_VERIFY(f.view()->property("timeDriven").toBool());
+        auto *cur = f.view()->property("readings").toList().value(4).value<LabelValue *>();
+        QCOMPARE(cur->label(), QStringLiteral("后退时间："));
+        QCOMPARE(cur->text(), QStringLiteral("170"));
+        QVERIFY(f.tap(QStringLiteral("all_sec1")));
+        for (const char *k : {"in_3", "in_0"})
+            QVERIFY(f.click(QLatin1String(k)));
+        QVERIFY(f.click(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("setup_total_time")));
+        QTRY_COMPARE(f.farm.heard(16).size(), 2);
+        QCOMPARE(f.farm.heard(16)[1].message, head + QStringLiteral("76230230"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/LimitSwitcherStatusView-timed.png"));
+        // A later refresh carries the times set last.
+        QVERIFY(f.tap(QStringLiteral("refresh")));
+        QTRY_COMPARE(f.farm.heard(16).size(), 3);
+        QCOMPARE(f.farm.heard(16)[2].message, head + QStringLiteral("16230230"));
+    }
 };
 TW_TEST_SUITE(TestManual);
 

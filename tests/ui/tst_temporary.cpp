@@ -16,22 +16,6 @@ class TestTemporary : public QObject {
         CommonInformation::get().setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
     }
 
-    // Scrolls the page so that the named item lies in the window, then clicks it.
-    static bool tap(FarmFixture &f, const QString &name)
-    {
-        QQuickItem *item = f.find(name);
-        if (!item)
-            return false;
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
-            if (p->inherits("QQuickFlickable")) {
-                auto *content = p->property("contentItem").value<QQuickItem *>();
-                const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-                p->setProperty("contentY", std::max(0.0, y - 300));
-                break;
-            }
-        return f.click(item);
-    }
-
 private slots:
     void workedExamples()
     {
@@ -65,6 +49,22 @@ private slots:
         QCOMPARE(heard[1].message, QStringLiteral("047113000000000000000003u010000000"));
         QCOMPARE(heard[2].message, QStringLiteral("0471123250380010003Z322037000260AZZ312003u01Z010100ZZ"));
         QCOMPARE(heard[3].message, QStringLiteral("047111000000000000000003u010000000"));
+
+        // The worked examples of messages 18 and 15.
+        ci.setSerial(QStringLiteral("1"));
+        QVERIFY((new AdjustSensorsRequest(f.view()))->send({}, QStringLiteral("0")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 1);
+        QCOMPARE(f.farm.heard(18)[0].message, QStringLiteral("01811000000000"));
+        // A table too long for its field is refused, not cut.
+        QVERIFY(!(new AdjustSensorsRequest(f.view()))->send({}, QStringLiteral("1"), QString(10000, 'a')));
+        ci.setSerial(QStringLiteral("12"));
+        ci.usercode = QStringLiteral("abc");
+        const QString off(16, QLatin1Char('0'));
+        (new ManualControlMessage(f.view()))->execute({}, "9", off, off, {}, 0, "0", "0");
+        QTRY_COMPARE(f.farm.heard(15).size(), 1);
+        QCOMPARE(f.farm.heard(15)[0].message,
+            QStringLiteral("0152129") + off + off + QStringLiteral("03abc00") + QString("10").repeated(10)
+                + QStringLiteral("10"));
 
         const auto r = QueryAddControlConfigRequest::read("0473250380010003Z200322037000260AZZ3120Z010100Z5");
         QCOMPARE(r.at(TemporaryReply::temprature), QStringLiteral("250"));
@@ -114,8 +114,8 @@ private slots:
             QVERIFY(f.click(QLatin1String(k)));
         QVERIFY(f.click(QStringLiteral("complete_input")));
         // The sky window switched on at step 4 through the choice panel.
-        QVERIFY(tap(f, QStringLiteral("skywindow_switch")));
-        QVERIFY(tap(f, QStringLiteral("skywindow_value")));
+        QVERIFY(f.tap(QStringLiteral("skywindow_switch")));
+        QVERIFY(f.tap(QStringLiteral("skywindow_value")));
         QTRY_VERIFY(f.find(QStringLiteral("select_input")));
         QVERIFY(f.click(QStringLiteral("in_4")));
         QVERIFY(f.click(QStringLiteral("complete_input")));
@@ -137,7 +137,7 @@ private slots:
 
         auto *update = view->property("update_control").value<ActionValue *>();
         QVERIFY(!update->visible());
-        QVERIFY(tap(f, QStringLiteral("fan02")));
+        QVERIFY(f.tap(QStringLiteral("fan02")));
         QVERIFY(update->visible());
         QVERIFY(f.click(QStringLiteral("update_control")));
         QTRY_COMPARE(f.farm.heard(47).size(), 3);
@@ -166,7 +166,7 @@ private slots:
             .value("input")
             .value<PositionInput *>()
             ->setText(QString());
-        QVERIFY(tap(f, QStringLiteral("skywindow_switch")));
+        QVERIFY(f.tap(QStringLiteral("skywindow_switch")));
         auto *sky = f.view()
                         ->property("positions")
                         .toList()

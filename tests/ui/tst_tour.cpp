@@ -34,7 +34,9 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             CommonInformation::get().roomListSelectedIndex = 0;
             for (const QString &kind : f.app->navigator()->kinds()) {
-                f.app->navigator()->replace(kind);
+                // Kinds that need navigation data to show real data.
+                static const QHash<QString, QVariant> data{{QStringLiteral("LimitSwitcherStatusView"), 3}};
+                f.app->navigator()->replace(kind, data.value(kind));
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
                 f.tick(300);

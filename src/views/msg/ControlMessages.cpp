@@ -141,6 +141,9 @@ void LimitSwitcherStatusMessage::execute2(
 
 QList<Field> LimitSwitcherStatusMessage::read(const QByteArray &reply)
 {
+    // A server error is no drive state.
+    if (reply.startsWith("rr"))
+        return {};
     QList<Field> out = fields({"messageCode", "netStatus", "netErrorCode", "netMinStep", "netMaxStep",
         "netCurStep", "netPercent", "netAvgDura", "netTtlStep", "type"});
     const qsizetype at = parse(reply, out);

@@ -97,7 +97,7 @@ public:
     void execute(Callback callback, int option, int drive);
     void execute2(Callback callback, int option, int drive, qint64 forward, qint64 backward);
     QByteArray packed() const { return MessageUtil::pack(request); }
-    // 10 fields, and the eleventh when the reply holds more bytes.
+    // 10 fields, and the eleventh when the reply holds more bytes; none for a server error.
     static QList<Field> read(const QByteArray &reply);
 
 private:
