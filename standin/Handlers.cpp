@@ -316,6 +316,37 @@ QByteArray driveTravel(MessageCall &c)
     return w.text();
 }
 
+// 18: the sensor correction tables; a save stores both whole.
+QByteArray sensorCorrections(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString option = c.in.take("option");
+    const QString zoneTable = c.in.take("lllldata");
+    const QString stationTable = c.in.take("lllldata");
+    if (!zone)
+        return MessageWriter().put("messageCode", 18).put("responseCode", QStringLiteral("01")).text();
+    if (option == QLatin1String("1")) {
+        zone->zoneCorrections = zoneTable;
+        zone->stationCorrections = stationTable;
+    }
+    const Readings r = c.farm.readings(*c.house, *zone, c.now);
+    return MessageWriter()
+        .put("messageCode", 18)
+        .put("responseCode", QStringLiteral("00"))
+        .put("temprature", r.value(QStringLiteral("temprature")))
+        .put("wet", r.value(QStringLiteral("wet")))
+        .put("light", r.value(QStringLiteral("light")))
+        .put("light", r.value(QStringLiteral("light")))
+        .put("co2Density", r.value(QStringLiteral("co2Density")))
+        .put("air_temp", r.value(QStringLiteral("air_temp")))
+        .put("air_wet", r.value(QStringLiteral("air_wet")))
+        .put("air_light", r.value(QStringLiteral("air_light")))
+        .put("lllldata", zone->zoneCorrections)
+        .put("lllldata", zone->stationCorrections)
+        .text();
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -329,6 +360,7 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 47, temporaryControl},
         {Scope::Controller, 19, houseSettings},
         {Scope::Controller, 16, driveTravel},
+        {Scope::Controller, 18, sensorCorrections},
         {Scope::Controller, 20, storeHouseSettings},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},

@@ -15,6 +15,7 @@ constexpr Kind kKinds[] = {
     {"ControllerView", "Views/Manual"},
     {"WeatherStationView", "Views/Manual"},
     {"LimitSwitcherStatusView", "Views/Manual"},
+    {"AdjustSensorsView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
 };
 } // namespace

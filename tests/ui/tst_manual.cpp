@@ -233,6 +233,71 @@ private slots:
         QTRY_COMPARE(f.farm.heard(16).size(), 3);
         QCOMPARE(f.farm.heard(16)[2].message, head + QStringLiteral("16230230"));
     }
+
+    void sensorCorrectionPoints()
+    {
+        FarmFixture f(QStringLiteral("127.0.48"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        auto &zone = f.farm.farm().houses[0].zones[0];
+        ci.setSerial(QString::number(zone.serial));
+        zone.zoneCorrections
+            = QStringLiteral("co2.1.colvalue=400^co2.1.corvalue=-20^co2.size=1^"
+                             "temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                             "temperature.2.colvalue=300^temperature.2.corvalue=10^temperature.size=2");
+        zone.stationCorrections = QStringLiteral("ws_light.size=0");
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.view()->property("points").toList().size(), 2);
+        // A point below the others becomes point 1; 0.5 with "decrease" is stored as -5.
+        auto *view = f.view();
+        view->property("col_value").value<NumberInput *>()->setText(QStringLiteral("10"));
+        view->property("cor_value").value<NumberInput *>()->setText(QStringLiteral("0.5"));
+        QVERIFY(f.tap(QStringLiteral("decrease")));
+        QVERIFY(f.click(QStringLiteral("save_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 2);
+        const QString zoneTable = QStringLiteral(
+            "co2.1.colvalue=400^co2.1.corvalue=-20^co2.size=1^temperature.1.colvalue=100^temperature.1."
+            "corvalue=-5^"
+            "temperature.2.colvalue=150^temperature.2.corvalue=-5^temperature.3.colvalue=300^"
+            "temperature.3.corvalue=10^temperature.size=3");
+        const QString station = QStringLiteral("ws_light.size=0");
+        const QString serial = ci.serial();
+        QCOMPARE(f.farm.heard(18)[1].message,
+            QStringLiteral("018") + QString::number(serial.size()) + serial + QStringLiteral("1")
+                + QString::number(zoneTable.size()).rightJustified(4, '0') + zoneTable
+                + QString::number(station.size()).rightJustified(4, '0') + station);
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("保存成功"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        QCOMPARE(view->property("points").toList().size(), 3);
+        // Picking a row shows its magnitude with the sign as the choice.
+        view->property("points").toList().value(0).value<LabelValue *>()->tap();
+        QCOMPARE(view->property("cor_value").value<NumberInput *>()->text(), QStringLiteral("0.5"));
+        QVERIFY(view->property("decrease").value<ToggleValue *>()->checked());
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/AdjustSensorsView-points.png"));
+        QVERIFY(f.click(QStringLiteral("delete_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 3);
+        QVERIFY(f.farm.heard(18)[2].message.contains(QStringLiteral("temperature.1.colvalue=150")));
+        QVERIFY(f.farm.heard(18)[2].message.contains(QStringLiteral("temperature.size=2")));
+    }
+
+    void sensorCorrectionWaitsForTheQuery()
+    {
+        FarmFixture f(QStringLiteral("127.0.49"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        CommonInformation::get().setSerial(QStringLiteral("999")); // no such zone: the query is refused
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("获取传感器校正信息失败"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.click(QStringLiteral("save_point")));
+        QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("没有读取到校正表")));
+        QCOMPARE(f.farm.heard(18).size(), 1);
+    }
 };
 TW_TEST_SUITE(TestManual);
 
