@@ -52,6 +52,10 @@ struct Zone {
     QSet<QString> failedSensors; // wire names whose reading is "65535"; "gndtemp3" names probe 3
     QSet<QString> faultyDrives; // drive names whose status is "2"
     bool blankPaddedSide3 = false; // sends the second screen's position padded with blanks
+    // Temporary control's values as the last start sent them, by request field name.
+    QMap<QString, QString> temporary;
+    // Sensor correction tables, zone and weather station, lines joined by "^".
+    QString zoneCorrections, stationCorrections;
 
     bool online() const { return !offlineSince.has_value(); }
 };

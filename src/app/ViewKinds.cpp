@@ -23,6 +23,11 @@ constexpr Kind kKinds[] = {
     {"LocalView", "Views/Local"},
     {"LocalAccessLoginView", "Views/Local"},
     {"AutoMenuView", "Views/Climate"},
+    {"ControllerView", "Views/Manual"},
+    {"WeatherStationView", "Views/Manual"},
+    {"LimitSwitcherStatusView", "Views/Manual"},
+    {"AdjustSensorsView", "Views/Manual"},
+    {"AddControlView", "Views/AddControl"},
 };
 } // namespace
 

@@ -123,7 +123,9 @@ private slots:
                     QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
                     continue;
                 }
-                f.app->navigator()->replace(kind);
+                // Kinds that need navigation data to show real data.
+                static const QHash<QString, QVariant> data{{QStringLiteral("LimitSwitcherStatusView"), 3}};
+                f.app->navigator()->replace(kind, data.value(kind));
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
                 f.tick(300);
