@@ -1,5 +1,7 @@
 #include "ControllerView.h"
 
+#include "OutputMask.h"
+
 #include "CommonInformation.h"
 #include "ControlMessages.h"
 #include "NumberText.h"
@@ -53,17 +55,6 @@ void ManualReadings::show(const ZoneReply &reply, int index) const
     light->setText(reading(z.at(ZoneRecord::light), 0, QStringLiteral("lux")));
 }
 
-const char *const DeviceControllerView::switchsID[16]
-    = {"fan_1", "fan_2", "side_curtain_on", "side_curtain_off", "water_curtain_1", "water_curtain_2",
-        "add_wet", "inner_warm_on", "inner_warm_off", "in_net_forward", "in_net_backoff", "loop_fan_1",
-        "loop_fan_2", "out_net_forward", "out_net_backoff", "inner_light"};
-const char *const DeviceControllerView::watersID[16] = {"extnet1_forward", "extnet1_backward",
-    "extnet2_forward", "extnet2_backward", "ext1", "ext2", "ext3", "ext4", "ext5", "ext6", "top_curtain_on",
-    "top_curtain_off", "co2", "side3_forward", "side3_backward", "loop_fan_3"};
-const int DeviceControllerView::kSwitcherKeys[16] = {1, 2, 16, 17, 5, 6, 7, 14, 15, 12, 13, 3, 4, 10, 11, 8};
-const int DeviceControllerView::kWaterKeys[16]
-    = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 18, 19, 9, 20, 21, 22};
-
 DeviceControllerView::DeviceControllerView(View *host)
     : QObject(host),
       start(new ActionValue(this, "start", QStringLiteral("开始"))),
@@ -80,10 +71,12 @@ DeviceControllerView::DeviceControllerView(View *host)
     lb_light_value->setVisible(ci.housetype != HouseType::TORVANE);
     const HouseTypeString &names = ci.house_type_ui_Strings;
     for (int p = 0; p < 16; ++p) {
-        auto *s = new ToggleValue(this, switchsID[p], names.switchName(kSwitcherKeys[p]));
+        auto *s = new ToggleValue(
+            this, OutputMask::switcherControls[p], names.switchName(OutputMask::switcherKeys[p]));
         connect(s, &ToggleValue::clicked, this, [this, p] { switcherHandler(p); });
         switchToggles << s;
-        auto *w = new ToggleValue(this, watersID[p], names.switchName(kWaterKeys[p]));
+        auto *w
+            = new ToggleValue(this, OutputMask::waterControls[p], names.switchName(OutputMask::waterKeys[p]));
         // Valves are switched on the watering pane.
         if (p < 10 && w->label().contains(QStringLiteral("浇水")))
             w->setEnabled(false);

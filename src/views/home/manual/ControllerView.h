@@ -30,10 +30,6 @@ class DeviceControllerView : public QObject {
 public:
     // The one repeat of manual control in the whole application.
     static inline TimerSlot interval{"DeviceControllerView.interval"};
-    static const char *const switchsID[16];
-    static const char *const watersID[16];
-    static const int kSwitcherKeys[16];
-    static const int kWaterKeys[16];
 
     explicit DeviceControllerView(View *host);
     ~DeviceControllerView() override;
