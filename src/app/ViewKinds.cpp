@@ -23,6 +23,12 @@ constexpr Kind kKinds[] = {
     {"LocalView", "Views/Local"},
     {"LocalAccessLoginView", "Views/Local"},
     {"AutoMenuView", "Views/Climate"},
+    {"EnergyStationView", "Views/Energy"},
+    {"AccordHotWaterView", "Views/Make"},
+    {"TipView", "Views/Warning"},
+    {"TipConfigView", "Views/Warning"},
+    {"WarningView", "Views/Warning"},
+    {"ConfigurationView", "Views/Config"},
 };
 } // namespace
 

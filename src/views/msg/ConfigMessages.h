@@ -15,6 +15,9 @@ public:
     // nothing changes. A reply for a zone or server no longer selected is dropped.
     void query(std::function<void(const QList<Field> &)> callback = {}, ViewNavigator *navigator = nullptr,
         std::function<void(const QString &why)> failed = {});
+    // The reload from the controller: success is announced, and the automation
+    // menu opened, once the configuration has arrived.
+    static void reload();
     // Fetches any text file; the callback gets the reply from its tenth character on.
     void queryTextFile(const QString &path, std::function<void(const QString &)> callback);
 

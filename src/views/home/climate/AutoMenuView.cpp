@@ -105,19 +105,4 @@ void AutoMenuView::save_and_back_clickHandler()
     });
 }
 
-void AutoMenuView::download_from_local_clickHandler()
-{
-    auto &ci = CommonInformation::get();
-    auto *request = new QueryConfigMessage(&ci);
-    // Success is announced once the configuration has arrived; the new menu it opens starts unmarked.
-    request->query(
-        [](const QList<Field> &) {
-            if (auto *boxes = CommonInformation::get().messageBoxes)
-                boxes->show(QStringLiteral("已加载为本地最新配置"), QStringLiteral("提示"));
-        },
-        ci.navigator,
-        [](const QString &why) {
-            if (auto *boxes = CommonInformation::get().messageBoxes)
-                boxes->show(QStringLiteral("配置读取失败，请稍后再试。\n") + why, QStringLiteral("提示"));
-        });
-}
+void AutoMenuView::download_from_local_clickHandler() { QueryConfigMessage::reload(); }
