@@ -29,6 +29,15 @@ QStringList ViewTabs::names() const
     return out;
 }
 
+int ViewTabs::first() const
+{
+    Navigator *nav = navigator();
+    for (int i = 0; i < tabs_.size(); ++i)
+        if (nav && nav->has(tabs_[i].kind))
+            return i;
+    return 0;
+}
+
 void ViewTabs::remove(const QString &name)
 {
     const auto n = tabs_.size();

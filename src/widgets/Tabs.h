@@ -12,6 +12,7 @@ class ViewTabs : public Value {
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(int first READ first NOTIFY tabsChanged)
 public:
     struct Tab {
         QString name;
@@ -23,6 +24,8 @@ public:
     // Each tab as {name, caption, kind, enabled}.
     QVariantList tabs() const;
     QStringList names() const;
+    // The first tab that can be shown, or 0.
+    int first() const;
     void remove(const QString &name);
 
 signals:

@@ -13,11 +13,17 @@ HouseTabbedViewNavigairSkin {
     required property ViewTabs control
 
     objectName: control.name
+    // Once the tabs are there: the bar starts on its first tab otherwise.
+    currentIndex: tabRow.count > control.first ? control.first : 0
 
     tabs: Repeater {
+        id: tabRow
+
         model: host.control.tabs
 
         TabButton {
+            id: tab
+
             required property var modelData
 
             objectName: modelData.name
@@ -27,6 +33,24 @@ HouseTabbedViewNavigairSkin {
             font.family: Theme.font
             font.pixelSize: Theme.fontBody
             Accessible.name: modelData.caption
+            background: Rectangle {
+                color: tab.checked ? Theme.accentSoft : Theme.card
+
+                Rectangle {
+                    width: parent.width
+                    height: 6
+                    anchors.bottom: parent.bottom
+                    visible: tab.checked
+                    color: Theme.accent
+                }
+            }
+            contentItem: Text {
+                text: tab.text
+                font: tab.font
+                color: !tab.enabled ? Theme.disabled : tab.checked ? Theme.accent : Theme.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

@@ -62,6 +62,15 @@ void QueryConfigMessage::query(std::function<void(const QList<Field> &)> callbac
         comm);
 }
 
+bool UpdateConfigMessage::upload(std::function<void(const QString &reply)> callback)
+{
+    auto *request = new UpdateConfigMessage(&CommonInformation::get());
+    if (request->update(std::move(callback)))
+        return true;
+    request->deleteLater();
+    return false;
+}
+
 void QueryConfigMessage::reload()
 {
     auto &ci = CommonInformation::get();

@@ -33,6 +33,9 @@ public:
     explicit UpdateConfigMessage(QObject *parent = nullptr);
     // Returns false, sending nothing, when the configuration is too long to travel whole.
     bool update(std::function<void(const QString &reply)> callback = {});
+    // Uploads with a request of the application's own, so that the reply is
+    // shown even after the user has moved on.
+    static bool upload(std::function<void(const QString &reply)> callback);
 };
 
 // Message 10 for the house-type catalogue; a catalogue that passes is written

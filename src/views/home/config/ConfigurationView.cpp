@@ -34,11 +34,5 @@ void ConfigurationView::submit()
     steps.cleanUp = false;
     steps.checkTitle = QStringLiteral("警告");
     steps.replyDetail = false;
-    SaveAndApply::start(this, steps, &isOrvelConfig_, [](std::function<void(const QString &)> replied) {
-        auto *request = new UpdateConfigMessage(&CommonInformation::get());
-        if (request->update(std::move(replied)))
-            return true;
-        request->deleteLater();
-        return false;
-    });
+    SaveAndApply::start(this, steps, &isOrvelConfig_, &UpdateConfigMessage::upload);
 }
