@@ -189,14 +189,30 @@ QString automation(const House &house, const Zone &zone)
     put(QStringLiteral("constraint.ws.size"), 1);
     put(QStringLiteral("constraint.ws.1.code"), pattern(0, 0, 0, false));
     put(QStringLiteral("constraint.ws.1.wind"), 100);
-    put(QStringLiteral("warn.size"), 1);
-    put(QStringLiteral("warn.1.name"), QStringLiteral("检查湿帘水泵"));
-    put(QStringLiteral("warn.1.date"), QStringLiteral("20260615"));
-    put(QStringLiteral("energy.enabled"), 0);
-    put(QStringLiteral("energy.target_temp"), 450);
-    put(QStringLiteral("watercycle.enabled"), house.type == 2 ? 1 : 0);
-    put(QStringLiteral("watercycle.start"), QStringLiteral("08:00:00"));
-    put(QStringLiteral("watercycle.end"), QStringLiteral("16:00:00"));
+    put(QStringLiteral("warn.size"), 2);
+    put(QStringLiteral("warn.1.type"), 0);
+    put(QStringLiteral("warn.1.start_time"), QStringLiteral("08:00:00"));
+    put(QStringLiteral("warn.1.end_time"), QStringLiteral("18:00:00"));
+    put(QStringLiteral("warn.1.level"), 1);
+    put(QStringLiteral("warn.1.symbol"), 0);
+    put(QStringLiteral("warn.1.value"), t + 100);
+    put(QStringLiteral("warn.2.type"), 1);
+    put(QStringLiteral("warn.2.start_time"), QStringLiteral("00:00:00"));
+    put(QStringLiteral("warn.2.end_time"), QStringLiteral("23:59:59"));
+    put(QStringLiteral("warn.2.level"), 0);
+    put(QStringLiteral("warn.2.symbol"), 1);
+    put(QStringLiteral("warn.2.value"), 400);
+    put(QStringLiteral("energy.enabled"), 1);
+    put(QStringLiteral("energy.direction"), 1);
+    put(QStringLiteral("energy.start_time"), QStringLiteral("22:00:00"));
+    put(QStringLiteral("energy.end_time"), QStringLiteral("06:00:00"));
+    put(QStringLiteral("watercycle.enable"), house.type == 3 ? 1 : 0);
+    put(QStringLiteral("watercycle.max_radiation"), 45000);
+    put(QStringLiteral("watercycle.check_backwater_delay"), 60);
+    put(QStringLiteral("watercycle.check_stop_delay"), 300);
+    put(QStringLiteral("watercycle.min_radiation"), 20000);
+    put(QStringLiteral("watercycle.min_temp"), 120);
+    put(QStringLiteral("watercycle.diff_temp"), 35);
     return l.join(QLatin1Char('^'));
 }
 

@@ -28,6 +28,12 @@ constexpr Kind kKinds[] = {
     {"LimitSwitcherStatusView", "Views/Manual"},
     {"AdjustSensorsView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
+    {"EnergyStationView", "Views/Energy"},
+    {"AccordHotWaterView", "Views/Make"},
+    {"TipView", "Views/Warning"},
+    {"TipConfigView", "Views/Warning"},
+    {"WarningView", "Views/Warning"},
+    {"ConfigurationView", "Views/Config"},
 };
 } // namespace
 

@@ -23,9 +23,9 @@ PanelCard {
             PanelKey {
                 required property ToggleValue modelData
 
-                objectName: modelData.name
-                text: modelData.label
-                marked: modelData.checked
+                objectName: modelData?.name ?? ""
+                text: modelData?.label ?? ""
+                marked: modelData?.checked ?? false
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 onClicked: modelData.click(true)

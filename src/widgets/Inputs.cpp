@@ -136,6 +136,16 @@ QString NumberInput::stored() const
     return NumberText::scale(text(), factor_);
 }
 
+QString NumberInput::storedExact() const
+{
+    if (hasLoaded_ && text() == loadedText_ && !loaded_.isEmpty())
+        return loaded_;
+    int places = 0;
+    for (int power = 1; power < factor_; power *= 10)
+        ++places;
+    return NumberText::shift(text(), places).value_or(QStringLiteral("0"));
+}
+
 PositionInput::PositionInput(
     QObject *view, const char *name, InputPanel *choicePanel, const QString &prompt, const QString &label)
     : PanelInput(view, name, choicePanel, label)

@@ -72,6 +72,9 @@ public:
     void load(const QString &stored);
     // The value to store: the shown text times the factor, cut to a whole number.
     QString stored() const;
+    // The shown text times a factor of ten, exact and uncut ("12.34" x10 is
+    // "123.4"); "" is "0".
+    QString storedExact() const;
 
 private:
     QString limits_;

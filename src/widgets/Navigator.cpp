@@ -24,18 +24,18 @@ void Navigator::registerKind(const QString &kind, const QUrl &form) { kinds_.ins
 
 QQuickItem *Navigator::current() const { return current_; }
 
-void Navigator::replace(const QString &kind, const QVariant &data)
+QQuickItem *Navigator::make(const QString &kind, const QVariant &data)
 {
     const auto it = kinds_.constFind(kind);
     if (it == kinds_.cend()) {
         emit failed(kind, QStringLiteral("not in this build"));
-        return;
+        return nullptr;
     }
     QQmlComponent component(engine_, *it, QQmlComponent::PreferSynchronous);
     if (component.isError()) {
         qWarning("Navigator: cannot build %s: %s", qPrintable(kind), qPrintable(component.errorString()));
         emit failed(kind, component.errorString());
-        return;
+        return nullptr;
     }
     QObject *made = component.createWithInitialProperties({{QStringLiteral("navData"), data}});
     auto *item = qobject_cast<QQuickItem *>(made);
@@ -43,9 +43,28 @@ void Navigator::replace(const QString &kind, const QVariant &data)
         delete made;
         emit failed(kind, component.errorString());
         qWarning("Navigator: cannot build %s: %s", qPrintable(kind), qPrintable(component.errorString()));
-        return;
+        return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+QQuickItem *Navigator::build(const QString &kind, const QVariant &data, QQuickItem *parent)
+{
+    QQuickItem *item = make(kind, data);
+    if (item && parent) {
+        item->setParentItem(parent);
+        item->setParent(parent);
+        item->setSize(parent->size());
+    }
+    return item;
+}
+
+void Navigator::replace(const QString &kind, const QVariant &data)
+{
+    QQuickItem *item = make(kind, data);
+    if (!item)
+        return;
     if (QQuickItem *old = current_) {
         old->setVisible(false);
         old->setEnabled(false);

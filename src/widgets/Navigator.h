@@ -26,6 +26,9 @@ public:
 
     // Builds the new view at once; the old one goes after the current event.
     void replace(const QString &kind, const QVariant &data = {}) override;
+    // Builds a view of the kind inside another item, as a tab shows it; none
+    // when the kind is not in this build or cannot be built.
+    QQuickItem *build(const QString &kind, const QVariant &data, QQuickItem *parent);
 
     QQuickItem *current() const;
     QString currentKind() const { return currentKind_; }
@@ -36,6 +39,7 @@ signals:
     void failed(const QString &kind, const QString &why);
 
 private:
+    QQuickItem *make(const QString &kind, const QVariant &data);
     QQmlEngine *engine_;
     QPointer<QQuickItem> stage_;
     QHash<QString, QUrl> kinds_;

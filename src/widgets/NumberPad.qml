@@ -51,8 +51,9 @@ PanelCard {
                     required property ActionValue modelData
                     required property int index
 
-                    objectName: modelData.name
-                    text: modelData.label
+                    // The keys go before the layout when the screen is torn down.
+                    objectName: modelData?.name ?? ""
+                    text: modelData?.label ?? ""
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.row: Math.floor(index / 3)

@@ -29,10 +29,9 @@ public:
     explicit FarmFixture(const QString &net, QStringList arguments = {}, quint16 webPort = 0)
         : AppFixture(settingsFor(net, webPort), std::move(arguments)), farm(farmFor(net, webPort))
     {
-        QString error;
-        started = farm.start(&error);
+        started = farm.start(&startError);
         if (!started)
-            qWarning("stand-in: %s", qPrintable(error));
+            qWarning("stand-in: %s", qPrintable(startError));
     }
     // Moves the client's clock on and lets the replies in.
     void tick(int ms)
@@ -72,4 +71,5 @@ public:
 
     standin::StandIn farm;
     bool started = false;
+    QString startError;
 };

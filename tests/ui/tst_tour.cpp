@@ -32,6 +32,7 @@ struct HouseState {
     QString address;
     qint64 port;
     QString usercode, usertype;
+    int housetype;
 };
 
 // Points the client at the cloud under the demo cloud supervisor, or back at the house.
@@ -51,6 +52,7 @@ void pointAt(const QString &kind, const HouseState &house)
         HostConnection::setPort(house.port);
         ci.usercode = house.usercode;
         ci.usertype = house.usertype;
+        ci.housetype = house.housetype;
     }
 }
 
@@ -67,12 +69,30 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
             [&] { return f.farm.heard(10).size() > asked && f.kind() == QLatin1String("AutoMenuView"); },
             1500))
         return false;
+    // The reminder form opens on the first reminder.
+    const QVariant data = kind == QLatin1String("TipConfigView")
+        ? QVariant(QVariantMap{{QStringLiteral("isUpdate"), true}, {QStringLiteral("index"), 1}})
+        : QVariant();
     if (kind != QLatin1String("AutoMenuView"))
-        f.app->navigator()->replace(kind);
+        f.app->navigator()->replace(kind, data);
     return f.kind() == kind;
+}
+// The protections hub shows heat storage only in a house that has it.
+bool asHeatStorageHouse(FarmFixture &f, const QString &kind)
+{
+    const bool fetched = fetchConfiguration(f, kind);
+    CommonInformation::get().housetype = 3;
+    f.app->navigator()->replace(kind);
+    return fetched && f.kind() == kind;
 }
 const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
     {QStringLiteral("AutoMenuView"), fetchConfiguration},
+    {QStringLiteral("EnergyStationView"), fetchConfiguration},
+    {QStringLiteral("AccordHotWaterView"), fetchConfiguration},
+    {QStringLiteral("TipView"), fetchConfiguration},
+    {QStringLiteral("TipConfigView"), fetchConfiguration},
+    {QStringLiteral("ConfigurationView"), fetchConfiguration},
+    {QStringLiteral("WarningView"), asHeatStorageHouse},
 };
 } // namespace
 
@@ -88,7 +108,7 @@ private slots:
         const auto previous = qInstallMessageHandler(collect);
         {
             FarmFixture f(QStringLiteral("127.0.33"));
-            QVERIFY(f.started);
+            QVERIFY2(f.started, qPrintable(f.startError));
             f.start();
             const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
                 + QStringLiteral("/screens");
@@ -97,8 +117,8 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
-            const HouseState house{
-                HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
+            const HouseState house{HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode,
+                ci.usertype, ci.housetype};
             // What a kind needs before it shows real data.
             const QMap<QString, std::function<void()>> prepare = {
                 {QStringLiteral("LocalView"),

@@ -62,6 +62,32 @@ void QueryConfigMessage::query(std::function<void(const QList<Field> &)> callbac
         comm);
 }
 
+bool UpdateConfigMessage::upload(std::function<void(const QString &reply)> callback)
+{
+    auto *request = new UpdateConfigMessage(&CommonInformation::get());
+    if (request->update(std::move(callback)))
+        return true;
+    request->deleteLater();
+    return false;
+}
+
+void QueryConfigMessage::reload()
+{
+    auto &ci = CommonInformation::get();
+    // Owned by the application state, so that the reply lands after the screen has gone.
+    auto *request = new QueryConfigMessage(&ci);
+    request->query(
+        [](const QList<Field> &) {
+            if (auto *boxes = CommonInformation::get().messageBoxes)
+                boxes->show(QStringLiteral("已加载为本地最新配置"), QStringLiteral("提示"));
+        },
+        ci.navigator,
+        [](const QString &why) {
+            if (auto *boxes = CommonInformation::get().messageBoxes)
+                boxes->show(QStringLiteral("配置读取失败，请稍后再试。\n") + why, QStringLiteral("提示"));
+        });
+}
+
 void QueryConfigMessage::queryTextFile(const QString &path, std::function<void(const QString &)> callback)
 {
     set(1, CommonInformation::get().serial());

@@ -15,6 +15,9 @@ public:
     // nothing changes. A reply for a zone or server no longer selected is dropped.
     void query(std::function<void(const QList<Field> &)> callback = {}, ViewNavigator *navigator = nullptr,
         std::function<void(const QString &why)> failed = {});
+    // The reload from the controller: success is announced, and the automation
+    // menu opened, once the configuration has arrived.
+    static void reload();
     // Fetches any text file; the callback gets the reply from its tenth character on.
     void queryTextFile(const QString &path, std::function<void(const QString &)> callback);
 
@@ -30,6 +33,9 @@ public:
     explicit UpdateConfigMessage(QObject *parent = nullptr);
     // Returns false, sending nothing, when the configuration is too long to travel whole.
     bool update(std::function<void(const QString &reply)> callback = {});
+    // Uploads with a request of the application's own, so that the reply is
+    // shown even after the user has moved on.
+    static bool upload(std::function<void(const QString &reply)> callback);
 };
 
 // Message 10 for the house-type catalogue; a catalogue that passes is written

@@ -27,19 +27,14 @@ AutoMenuView::AutoMenuView(QQuickItem *parent) : View(parent)
              {btn_add_light, "AddLightMenuView"}, {btn_triggerjob, "TriggerJobConfigView"},
              {btn_co2, "TriggerJobConfigView"}, {btn_water, "WaterJobView"},
              {btn_constraint, "ConstraintConfigView"}, {btn_hot_circle, "AccordHotWaterView"},
-             {energy_station, "EnergyStationView"}, {btn_voice, "TipView"}, {btn_cancel, "RoomDetailView"},
-             {download_from_orvel, "OrvelConfigView"}, {save_to_orvel, "SaveConfigToOrvelView"},
-             {download_from_company, "QueryCompanyConfigToOrvelView"},
-             {save_to_company, "SaveCompanyConfigToOrvelView"}}) {
+             {energy_station, "EnergyStationView"}, {btn_voice, "TipView"}, {btn_cancel, "RoomDetailView"}}) {
         const QString name = QLatin1String(kind);
         connect(action, &ActionValue::triggered, this, [this, name] { open(name); });
     }
     connect(btn_light, &ActionValue::triggered, this, &AutoMenuView::btn_light_clickHandler);
     connect(btn_save, &ActionValue::triggered, this, &AutoMenuView::save_and_back_clickHandler);
-    connect(orvel_funs, &ActionValue::triggered, this, [this] { showPanel(true); });
-    connect(close_orvel, &ActionValue::triggered, this, [this] { showPanel(false); });
-    connect(
-        download_from_local, &ActionValue::triggered, this, &AutoMenuView::download_from_local_clickHandler);
+    connect(orvel_funs, &ActionValue::triggered, this, [this] { orvel_panel->show(true); });
+    connect(orvel_panel, &ConfigCopies::reload, this, &AutoMenuView::download_from_local_clickHandler);
     connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
 }
 
@@ -64,22 +59,11 @@ void AutoMenuView::created()
              {btn_add_light, "AddLightMenuView"}, {btn_triggerjob, "TriggerJobConfigView"},
              {btn_co2, "TriggerJobConfigView"}, {btn_water, "WaterJobView"},
              {btn_constraint, "ConstraintConfigView"}, {btn_hot_circle, "AccordHotWaterView"},
-             {energy_station, "EnergyStationView"}, {btn_voice, "TipView"},
-             {download_from_orvel, "OrvelConfigView"}, {save_to_orvel, "SaveConfigToOrvelView"},
-             {download_from_company, "QueryCompanyConfigToOrvelView"},
-             {save_to_company, "SaveCompanyConfigToOrvelView"}})
+             {energy_station, "EnergyStationView"}, {btn_voice, "TipView"}})
         action->setEnabled(canOpen(QLatin1String(kind)));
     btn_light->setEnabled(canOpen(QStringLiteral("LightingView"))
         || canOpen(QStringLiteral("WSTimeConfigView"))
         || canOpen(QStringLiteral("LightByeWeatherConfigView")));
-}
-
-void AutoMenuView::showPanel(bool on)
-{
-    if (orvelPanel_ == on)
-        return;
-    orvelPanel_ = on;
-    emit orvelPanelChanged();
 }
 
 void AutoMenuView::btn_light_clickHandler()
@@ -95,29 +79,7 @@ void AutoMenuView::save_and_back_clickHandler()
 {
     SaveAndApply::Steps steps;
     steps.weather = std::pair{cbx_use_weather_light->checked(), cbx_time_weather_light->checked()};
-    SaveAndApply::start(this, steps, &isOrvelConfig_, [](std::function<void(const QString &)> replied) {
-        // Owned by the application state, so that the reply is shown even after the user moves on.
-        auto *request = new UpdateConfigMessage(&CommonInformation::get());
-        if (request->update(std::move(replied)))
-            return true;
-        request->deleteLater();
-        return false;
-    });
+    SaveAndApply::start(this, steps, &isOrvelConfig_, &UpdateConfigMessage::upload);
 }
 
-void AutoMenuView::download_from_local_clickHandler()
-{
-    auto &ci = CommonInformation::get();
-    auto *request = new QueryConfigMessage(&ci);
-    // Success is announced once the configuration has arrived; the new menu it opens starts unmarked.
-    request->query(
-        [](const QList<Field> &) {
-            if (auto *boxes = CommonInformation::get().messageBoxes)
-                boxes->show(QStringLiteral("已加载为本地最新配置"), QStringLiteral("提示"));
-        },
-        ci.navigator,
-        [](const QString &why) {
-            if (auto *boxes = CommonInformation::get().messageBoxes)
-                boxes->show(QStringLiteral("配置读取失败，请稍后再试。\n") + why, QStringLiteral("提示"));
-        });
-}
+void AutoMenuView::download_from_local_clickHandler() { QueryConfigMessage::reload(); }

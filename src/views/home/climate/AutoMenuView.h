@@ -1,4 +1,5 @@
 #pragma once
+#include "Tabs.h"
 #include "Values.h"
 #include "View.h"
 
@@ -19,19 +20,13 @@ class AutoMenuView : public View {
     Q_PROPERTY(ActionValue *btn_hot_circle MEMBER btn_hot_circle CONSTANT)
     Q_PROPERTY(ActionValue *energy_station MEMBER energy_station CONSTANT)
     Q_PROPERTY(ActionValue *btn_voice MEMBER btn_voice CONSTANT)
-    Q_PROPERTY(ActionValue *download_from_local MEMBER download_from_local CONSTANT)
-    Q_PROPERTY(ActionValue *download_from_orvel MEMBER download_from_orvel CONSTANT)
-    Q_PROPERTY(ActionValue *save_to_orvel MEMBER save_to_orvel CONSTANT)
-    Q_PROPERTY(ActionValue *download_from_company MEMBER download_from_company CONSTANT)
-    Q_PROPERTY(ActionValue *save_to_company MEMBER save_to_company CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_use_weather_light MEMBER cbx_use_weather_light CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_time_weather_light MEMBER cbx_time_weather_light CONSTANT)
     Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
     Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT)
     Q_PROPERTY(ActionValue *orvel_funs MEMBER orvel_funs CONSTANT)
-    Q_PROPERTY(ActionValue *close_orvel MEMBER close_orvel CONSTANT)
     Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(bool orvelPanel READ orvelPanel NOTIFY orvelPanelChanged)
+    Q_PROPERTY(ConfigCopies *orvel_panel MEMBER orvel_panel CONSTANT)
 
 public:
     explicit AutoMenuView(QQuickItem *parent = nullptr);
@@ -55,34 +50,18 @@ public:
     ActionValue *const btn_save = new ActionValue(this, "btn_save", QStringLiteral("保存并生效"));
     ActionValue *const btn_cancel = new ActionValue(this, "btn_cancel", QStringLiteral("返回分区"));
     ActionValue *const orvel_funs = new ActionValue(this, "orvel_funs", QStringLiteral("云端..."));
-    ActionValue *const close_orvel = new ActionValue(this, "close_orvel", QStringLiteral("关闭"));
-    ActionValue *const download_from_local
-        = new ActionValue(this, "download_from_local", QStringLiteral("切换到本地配置"));
-    ActionValue *const download_from_orvel
-        = new ActionValue(this, "download_from_orvel", QStringLiteral("载入我的云端配置"));
-    ActionValue *const save_to_orvel
-        = new ActionValue(this, "save_to_orvel", QStringLiteral("保存到我的云端"));
-    ActionValue *const download_from_company
-        = new ActionValue(this, "download_from_company", QStringLiteral("载入公司配置"));
-    ActionValue *const save_to_company
-        = new ActionValue(this, "save_to_company", QStringLiteral("保存为公司配置"));
+    ConfigCopies *const orvel_panel = new ConfigCopies(this, "orvel_panel");
     ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
 
-    bool orvelPanel() const { return orvelPanel_; }
     bool isOrvelConfig() const { return isOrvelConfig_; }
 
     void save_and_back_clickHandler();
     void btn_light_clickHandler();
     void download_from_local_clickHandler();
 
-signals:
-    void orvelPanelChanged();
-
 protected:
     void created() override;
 
 private:
-    void showPanel(bool on);
     bool isOrvelConfig_ = false;
-    bool orvelPanel_ = false;
 };

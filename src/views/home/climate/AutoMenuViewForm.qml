@@ -137,50 +137,7 @@ AutoMenuView {
             }
         }
     }
-    Rectangle {
-        objectName: "orvel_panel"
-        anchors.fill: parent
-        visible: view.orvelPanel
-        color: "#99000000"
-
-        MouseArea {
-            anchors.fill: parent
-        }
-        Section {
-            title: "云端配置"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.pad
-
-            ActionButton {
-                control: view.download_from_local
-                imageSequence: "3"
-                Layout.fillWidth: true
-            }
-            ActionButton {
-                control: view.download_from_orvel
-                imageSequence: "3"
-                Layout.fillWidth: true
-            }
-            ActionButton {
-                control: view.save_to_orvel
-                imageSequence: "3"
-                Layout.fillWidth: true
-            }
-            ActionButton {
-                control: view.download_from_company
-                imageSequence: "3"
-                Layout.fillWidth: true
-            }
-            ActionButton {
-                control: view.save_to_company
-                imageSequence: "3"
-                Layout.fillWidth: true
-            }
-            ActionButton {
-                control: view.close_orvel
-                imageSequence: "2"
-                Layout.fillWidth: true
-            }
-        }
+    ConfigCopiesPanel {
+        control: view.orvel_panel
     }
 }
