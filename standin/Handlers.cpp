@@ -155,11 +155,12 @@ QByteArray queryUsers(MessageCall &c)
     w.put("rec_size", int(shown.size()));
     for (const User *u : shown) {
         const Zone *room = u->roomid.isEmpty() ? nullptr : c.house->zone(u->roomid.toInt());
+        // An unset text would pack as nothing at all; a user without a room sends empty fields.
         w.put("id", u->code)
             .put("name", u->shownName())
             .put("type", u->type)
-            .put("roomid", u->roomid)
-            .put("roomname", room ? room->name : QString());
+            .put("roomid", u->roomid.isNull() ? QStringLiteral("") : u->roomid)
+            .put("roomname", room ? room->name : QStringLiteral(""));
     }
     return w.text();
 }

@@ -16,6 +16,8 @@ constexpr Kind kKinds[] = {
     {"OrvelLoginRoomView", "Views/Orvel"},
     {"ChangePasswordView", "Views/User"},
     {"OrvelChangePasswordView", "Views/User"},
+    {"UserView", "Views/User"},
+    {"OrvelUserView", "Views/User"},
     {"OrvelConfigView", "Views/Make"},
     {"QueryCompanyConfigToOrvelView", "Views/Make"},
     {"SaveConfigToOrvelView", "Views/Make"},

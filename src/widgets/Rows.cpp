@@ -21,7 +21,7 @@ QVariant TextRows::data(const QModelIndex &index, int role) const
         return checked_.value(index.row());
     // The row's texts in column order, for a layout that shows them all.
     if (i == columns_.size() + Checked + 1)
-        return rows_[index.row()];
+        return shown_ < 0 ? rows_[index.row()] : rows_[index.row()].mid(0, shown_);
     return {};
 }
 

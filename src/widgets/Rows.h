@@ -26,6 +26,8 @@ public:
     bool hasSelection() const { return selected_ >= 0 && selected_ < rowCount(); }
     QString selectedText(const QString &column) const { return text(selected_, column); }
     bool checked(int row) const { return checked_.value(row); }
+    // A row shows its first `n` columns; the others are kept for the view.
+    void setShownColumns(int n) { shown_ = n; }
 
     // The user's tap on a row.
     Q_INVOKABLE void choose(int row);
@@ -41,4 +43,5 @@ private:
     QList<QStringList> rows_;
     QList<bool> checked_;
     int selected_ = -1;
+    int shown_ = -1;
 };
