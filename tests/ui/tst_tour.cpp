@@ -71,8 +71,18 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
         f.app->navigator()->replace(kind);
     return f.kind() == kind;
 }
+// The irrigation screens with the configuration and the first valve's jobs of the day.
+bool showWaterJobs(FarmFixture &f, const QString &kind)
+{
+    if (!fetchConfiguration(f, kind))
+        return false;
+    const int asked = f.farm.heard(13).size();
+    f.click(QStringLiteral("water01"));
+    return QTest::qWaitFor([&] { return f.farm.heard(13).size() > asked; }, 1500);
+}
 const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
     {QStringLiteral("AutoMenuView"), fetchConfiguration},
+    {QStringLiteral("WaterJobView"), showWaterJobs},
 };
 } // namespace
 
