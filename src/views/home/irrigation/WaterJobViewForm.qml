@@ -99,6 +99,7 @@ WaterJobView {
                     DateList {
                         control: view.byTime.date_list
                         Layout.fillWidth: true
+                        Layout.maximumWidth: timePage.width
                     }
                     Section {
                         title: "当日任务"
