@@ -159,13 +159,14 @@ QString automation(const House &house, const Zone &zone)
     put(QStringLiteral("light.min_light"), 5000);
     put(QStringLiteral("light.period.size"), 0);
     put(QStringLiteral("rule.4.dev"), 4);
-    put(QStringLiteral("rule.4.wet_low"), int(zone.climate.soilMoisture * 100) - 400);
-    put(QStringLiteral("rule.4.wet_high"), int(zone.climate.soilMoisture * 100) + 300);
-    put(QStringLiteral("rule.4.valve"), QStringLiteral("1000000000000000"));
+    put(QStringLiteral("rule.4.type"), QStringLiteral("water"));
+    put(QStringLiteral("rule.4.wet"), int(zone.climate.soilMoisture * 100) - 400);
+    put(QStringLiteral("rule.4.control"), QStringLiteral("1100000000000000"));
     put(QStringLiteral("rule.4.duration"), 600);
     put(QStringLiteral("triggerjob.size"), 2);
     put(QStringLiteral("triggerjob.1.id"), 100 + zone.serial * 2 - 1);
     put(QStringLiteral("triggerjob.1.name"), QStringLiteral("高温开风机"));
+    put(QStringLiteral("triggerjob.1.valid"), 0);
     put(QStringLiteral("triggerjob.1.cond.size"), 1);
     put(QStringLiteral("triggerjob.1.cond.1.type"), 0);
     put(QStringLiteral("triggerjob.1.cond.1.value"), t + 80);
@@ -173,6 +174,7 @@ QString automation(const House &house, const Zone &zone)
     put(QStringLiteral("triggerjob.1.duration"), 1800);
     put(QStringLiteral("triggerjob.2.id"), 100 + zone.serial * 2);
     put(QStringLiteral("triggerjob.2.name"), QStringLiteral("夜间除湿"));
+    put(QStringLiteral("triggerjob.2.valid"), 1);
     put(QStringLiteral("triggerjob.2.cond.size"), 1);
     put(QStringLiteral("triggerjob.2.cond.1.type"), 1);
     put(QStringLiteral("triggerjob.2.cond.1.value"), 900);
@@ -430,7 +432,15 @@ Farm demoFarm(
     }
 
     for (House &h : farm.houses) {
-        for (const Zone &z : h.zones) {
+        for (Zone &z : h.zones) {
+            // Valve 1 waters twice a day on the first and the fifteenth of June.
+            const QMap<QString, QString> morningAndEvening{{QStringLiteral("job.size"), QStringLiteral("2")},
+                {QStringLiteral("job.1.start"), QStringLiteral("06:00:00")},
+                {QStringLiteral("job.1.end"), QStringLiteral("06:20:00")},
+                {QStringLiteral("job.2.start"), QStringLiteral("17:30:00")},
+                {QStringLiteral("job.2.end"), QStringLiteral("17:45:00")}};
+            z.waterJobs[QStringLiteral("01|20260601")] = morningAndEvening;
+            z.waterJobs[QStringLiteral("01|20260615")] = morningAndEvening;
             h.files[QStringLiteral("config/auto/%1.properties").arg(z.serial)] = automation(h, z);
             h.files[QStringLiteral("runtime/%1.properties").arg(z.serial)] = runState(z);
         }

@@ -56,6 +56,10 @@ struct Zone {
     QMap<QString, QString> temporary;
     // Sensor correction tables, zone and weather station, lines joined by "^".
     QString zoneCorrections, stationCorrections;
+    // Timed watering jobs per "<valve>|<YYYYMMDD>": the job table as the client sent it.
+    QMap<QString, QMap<QString, QString>> waterJobs;
+    // The operations of message 14 as received, "<type>:<valve>:<date>:<period>:<copies>".
+    QStringList waterOperations;
 
     bool online() const { return !offlineSince.has_value(); }
 };

@@ -560,6 +560,139 @@ QByteArray sensorCorrections(MessageCall &c)
         .text();
 }
 
+// 17: stops or resets the trigger job at a position of the stored configuration;
+// the run-state file shows it done or waiting.
+QByteArray triggerJobCommand(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString serial = c.in.take("serial");
+    const QString position = c.in.take("taskid");
+    const QString option = c.in.take("option");
+    const auto reply = [](bool ok, const QString &text) {
+        return MessageWriter()
+            .put("messageCode", 17)
+            .put("responseCode", ok ? QStringLiteral("00") : QStringLiteral("01"))
+            .put("lllldata", text)
+            .text();
+    };
+    if (!c.house->zone(serial.toInt()))
+        return reply(false, QStringLiteral("没有这个分区"));
+    const QString config = c.house->files.value(kConfigPrefix + serial + QStringLiteral(".properties"));
+    QString id;
+    for (const QString &line : config.split(QLatin1Char('^')))
+        if (line.startsWith(QStringLiteral("triggerjob.") + position + QStringLiteral(".id=")))
+            id = line.section(QLatin1Char('='), 1, 1);
+    if (id.isEmpty())
+        return reply(false, QStringLiteral("没有这个任务"));
+    if (option != QLatin1String("0") && option != QLatin1String("1"))
+        return reply(false, QStringLiteral("未知操作"));
+    const QString path = QStringLiteral("runtime/") + serial + QStringLiteral(".properties");
+    QStringList lines = c.house->files.value(path).split(QLatin1Char('^'), Qt::SkipEmptyParts);
+    const QString key = id + QStringLiteral(".status=");
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(key); }),
+        lines.end());
+    lines << key + (option == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("1"));
+    c.house->files[path] = lines.join(QLatin1Char('^'));
+    return reply(true, QString());
+}
+
+QString waterKey(const QString &valve, const QString &date) { return valve + QLatin1Char('|') + date; }
+
+// The items of a job text, as the controller parses them.
+QMap<QString, QString> jobItems(const QString &text)
+{
+    QMap<QString, QString> out;
+    for (const QString &item : text.split(QLatin1Char('^'), Qt::SkipEmptyParts))
+        out.insert(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1, 1));
+    return out;
+}
+
+// The days of a month on which a valve has jobs, as "YYYYMMDD".
+QStringList jobDays(const Zone &zone, const QString &valve, const QString &month)
+{
+    QStringList days;
+    for (auto it = zone.waterJobs.constBegin(); it != zone.waterJobs.constEnd(); ++it) {
+        const QString date = it.key().section(QLatin1Char('|'), 1);
+        if (it.key().startsWith(valve + QLatin1Char('|')) && date.startsWith(month)
+            && it->value(QStringLiteral("job.size")).toInt() > 0)
+            days << date;
+    }
+    return days;
+}
+
+// 13: the job table of a valve on a day and the month's days with jobs.
+QByteArray queryWaterJobs(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString valve = c.in.take("water_code");
+    const QString date = c.in.take("date8");
+    MessageWriter w;
+    w.put("messageCode", 13);
+    if (!zone)
+        return w.put("lllldata", QString("")).put("size", 0).text();
+    QString text;
+    const auto jobs = zone->waterJobs.value(waterKey(valve, date));
+    for (auto it = jobs.constBegin(); it != jobs.constEnd(); ++it)
+        text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('^');
+    const QStringList days = jobDays(*zone, valve, date.left(6));
+    w.put("lllldata", text).put("size", days.size());
+    for (const QString &d : days)
+        w.put("date8", d);
+    return w.text();
+}
+
+// 14: carries out one of the five operations on a valve's jobs at once.
+QByteArray updateWaterJobs(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString valve = c.in.take("water_code");
+    const QString date = c.in.take("date8");
+    const auto table = jobItems(c.in.take("lllldata"));
+    const int type = c.in.take("type").toInt();
+    const int period = c.in.take("period").toInt();
+    const int copies = c.in.take("copyTimes").toInt();
+    const auto reply = [](bool ok, const QString &text) {
+        return MessageWriter()
+            .put("messageCode", 14)
+            .put("responseCode", ok ? QStringLiteral("00") : QStringLiteral("01"))
+            .put("lllldata", text)
+            .text();
+    };
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    if (!zone || !day.isValid())
+        return reply(false, QStringLiteral("没有这个分区或日期"));
+    zone->waterOperations
+        << QStringLiteral("%1:%2:%3:%4:%5").arg(type).arg(valve, date).arg(period).arg(copies);
+    const QString here = waterKey(valve, date);
+    const auto at
+        = [&](int days) { return waterKey(valve, day.addDays(days).toString(QStringLiteral("yyyyMMdd"))); };
+    switch (type) {
+    case 1:
+    case 2:
+        zone->waterJobs[here] = table;
+        break;
+    case 3:
+        zone->waterJobs[at(1)] = table;
+        zone->waterJobs.remove(here);
+        break;
+    case 4:
+        if (period <= 0 || copies <= 0)
+            return reply(false, QStringLiteral("拷贝参数不正确"));
+        for (int i = 1; i <= copies; ++i)
+            zone->waterJobs[at(i * period)] = table;
+        break;
+    case 5:
+        zone->waterJobs.remove(here);
+        break;
+    default:
+        return reply(false, QStringLiteral("未知操作"));
+    }
+    return reply(true, QString());
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -575,6 +708,9 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 16, driveTravel},
         {Scope::Controller, 18, sensorCorrections},
         {Scope::Controller, 20, storeHouseSettings},
+        {Scope::Controller, 13, queryWaterJobs},
+        {Scope::Controller, 14, updateWaterJobs},
+        {Scope::Controller, 17, triggerJobCommand},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
         {Scope::Controller, 41, queryUsers},

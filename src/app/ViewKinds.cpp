@@ -36,6 +36,7 @@ constexpr Kind kKinds[] = {
     {"TipConfigView", "Views/Warning"},
     {"WarningView", "Views/Warning"},
     {"ConfigurationView", "Views/Config"},
+    {"WaterJobView", "Views/Irrigation"},
 };
 } // namespace
 

@@ -7,8 +7,9 @@
 class FarmFixture : public AppFixture {
 public:
     // A web port of 0 leaves the cloud's web host out.
-    static Settings settingsFor(const QString &net, quint16 webPort = 0)
+    static Settings settingsFor(const QString &given, quint16 webPort = 0)
     {
+        const QString net = testNet(given);
         Settings s = AppFixture::defaults();
         s.local_address = net + QStringLiteral(".1");
         s.cloud_address = net + QStringLiteral(".2");
@@ -18,8 +19,9 @@ public:
         }
         return s;
     }
-    static standin::Options farmFor(const QString &net, quint16 webPort = 0)
+    static standin::Options farmFor(const QString &given, quint16 webPort = 0)
     {
+        const QString net = testNet(given);
         standin::Options o;
         o.address = net + QStringLiteral(".1");
         o.cloudAddress = net + QStringLiteral(".2");

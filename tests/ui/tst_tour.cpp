@@ -77,6 +77,15 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
         f.app->navigator()->replace(kind, data);
     return f.kind() == kind;
 }
+// The irrigation screens with the configuration and the first valve's jobs of the day.
+bool showWaterJobs(FarmFixture &f, const QString &kind)
+{
+    if (!fetchConfiguration(f, kind))
+        return false;
+    const int asked = f.farm.heard(13).size();
+    f.click(QStringLiteral("water01"));
+    return QTest::qWaitFor([&] { return f.farm.heard(13).size() > asked; }, 1500);
+}
 // The protections hub shows heat storage only in a house that has it.
 bool asHeatStorageHouse(FarmFixture &f, const QString &kind)
 {
@@ -93,6 +102,7 @@ const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepar
     {QStringLiteral("TipConfigView"), fetchConfiguration},
     {QStringLiteral("ConfigurationView"), fetchConfiguration},
     {QStringLiteral("WarningView"), asHeatStorageHouse},
+    {QStringLiteral("WaterJobView"), showWaterJobs},
 };
 } // namespace
 

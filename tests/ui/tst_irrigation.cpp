@@ -1,0 +1,253 @@
+#include "AutomationConfig.h"
+#include "CommonInformation.h"
+#include "FarmFixture.h"
+#include "IrrigationMessages.h"
+#include "TestSuites.h"
+#include "WaterJobView.h"
+
+// Timed watering jobs, soil-humidity rules and the trigger-job messages, against the stand-in.
+class TestIrrigation : public QObject {
+    Q_OBJECT
+
+    static void signIn(FarmFixture &f)
+    {
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        CommonInformation::get().setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
+    }
+    static WaterJobView *openWater(FarmFixture &f)
+    {
+        // The zone list's loading notice goes with its answer.
+        f.tick(300);
+        if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 1500))
+            return nullptr;
+        f.app->navigator()->replace(QStringLiteral("WaterJobView"));
+        QTest::qWait(50);
+        return qobject_cast<WaterJobView *>(f.view());
+    }
+
+private slots:
+    void workedExamples()
+    {
+        FarmFixture f(QStringLiteral("127.0.140"));
+        signIn(f);
+        auto &ci = CommonInformation::get();
+        ci.setSerial(QStringLiteral("3"));
+        (new QueryWaterJobMessage(f.view()))->query({}, QStringLiteral("02"), QStringLiteral("20240105"));
+        WaterJobTable one;
+        one.jobs = {{QStringLiteral("job.size"), QStringLiteral("1")},
+            {QStringLiteral("job.1.start"), QStringLiteral("06:00:00")},
+            {QStringLiteral("job.1.end"), QStringLiteral("06:30:00")}};
+        one.days = {QStringLiteral("05")};
+        QVERIFY((new UpdateWaterJobMessage(f.view()))
+                    ->update({}, QStringLiteral("02"), QStringLiteral("20240105"), one,
+                        UpdateWaterJobMessage::ADD));
+        (new QueryRuntimeMessage(f.view()))->query();
+        (new UpdateTriggerJobRuntimeMessage(f.view()))->update({}, 2, 1);
+        (new UpdateTriggerJobRuntimeMessage(f.view()))->update({}, 12, 0);
+        QTRY_COMPARE(f.farm.heard(17).size(), 2);
+        QTRY_COMPARE(f.farm.heard(14).size(), 1);
+        QCOMPARE(f.farm.heard(13)[0].message, QStringLiteral("013130220240105"));
+        QCOMPARE(f.farm.heard(14)[0].message,
+            QStringLiteral("01413022024010500"
+                           "51job.1.end=06:30:00^job.1.start=06:00:00^job.size=1^11010"));
+        QTRY_COMPARE(f.farm.heard(10).size() > 0, true);
+        QCOMPARE(f.farm.heard(10).last().message, QStringLiteral("0101320runtime/3.properties"));
+        QCOMPARE(f.farm.heard(17)[0].message, QStringLiteral("01713121"));
+        QCOMPARE(f.farm.heard(17)[1].message, QStringLiteral("017132120"));
+        // A table too long for its field is refused, not cut.
+        WaterJobTable big;
+        big.jobs.insert(QStringLiteral("job.x"), QString(10000, QLatin1Char('a')));
+        QVERIFY(!(new UpdateWaterJobMessage(f.view()))
+                     ->update({}, QStringLiteral("02"), QStringLiteral("20240105"), big, 5));
+    }
+
+    void readers()
+    {
+        // Empty items are skipped, days keep reply order, a cut reply is not whole.
+        auto t = QueryWaterJobMessage::read("0130053job.size=1^^job.1.start=06:00:00^job.1.end=06:30:00^^"
+                                            "122024010520240112");
+        QVERIFY(t.whole);
+        QCOMPARE(t.jobs.size(), 3);
+        QCOMPARE(t.days, (QStringList{QStringLiteral("05"), QStringLiteral("12")}));
+        QCOMPARE(t.text().count(QLatin1Char('^')), 3);
+        t = QueryWaterJobMessage::read("013000010");
+        QVERIFY(t.whole);
+        QVERIFY(t.jobs.isEmpty() && t.days.isEmpty());
+        QVERIFY(!QueryWaterJobMessage::read("013003620240105").whole);
+        QVERIFY(!QueryWaterJobMessage::read("013000022024010").whole);
+        QVERIFY(WaterJobTable().text().isEmpty());
+
+        auto runtime = std::make_shared<PropertyMap>();
+        runtime->insert(QStringLiteral("07.status"), QStringLiteral("2"));
+        runtime->insert(QStringLiteral("8.status"), QStringLiteral("3"));
+        runtime->insert(QStringLiteral("9.status"), QStringLiteral(""));
+        runtime->insert(QStringLiteral("10.status"), QString());
+        const struct {
+            const char *id, *caption;
+        } cases[] = {{"07", "执行中"}, {"7", ""}, {"8", "已完成"}, {"9", "等待中"}, {"10", ""}, {"11", ""}};
+        for (const auto &c : cases)
+            QCOMPARE(QueryRuntimeMessage::statusCaption(runtime, QString::fromLatin1(c.id)),
+                QString::fromUtf8(c.caption));
+        QCOMPARE(UpdateTriggerJobRuntimeMessage::read("017010004fail"),
+            (QStringList{QStringLiteral("017"), QStringLiteral("01"), QStringLiteral("fail")}));
+    }
+
+    void runStateAndStop()
+    {
+        FarmFixture f(QStringLiteral("127.0.141"));
+        signIn(f);
+        auto &ci = CommonInformation::get();
+        bool done = false;
+        (new QueryRuntimeMessage(f.view()))->query([&] { done = true; });
+        QTRY_VERIFY(done);
+        QVERIFY(ci.runtimeconfig);
+        const QString id = QString::number(100 + ci.serial().toInt() * 2 - 1);
+        QCOMPARE(QueryRuntimeMessage::statusCaption(ci.runtimeconfig, id), QStringLiteral("执行中"));
+        QStringList reply;
+        (new UpdateTriggerJobRuntimeMessage(f.view()))
+            ->update([&](const QStringList &r) { reply = r; }, 1, 1);
+        QTRY_COMPARE(reply.value(1), QStringLiteral("00"));
+        done = false;
+        (new QueryRuntimeMessage(f.view()))->query([&] { done = true; });
+        QTRY_VERIFY(done);
+        QCOMPARE(QueryRuntimeMessage::statusCaption(ci.runtimeconfig, id), QStringLiteral("已完成"));
+        // A position the controller does not hold is refused with its text.
+        (new UpdateTriggerJobRuntimeMessage(f.view()))
+            ->update([&](const QStringList &r) { reply = r; }, 9, 1);
+        QTRY_COMPARE(reply.value(1), QStringLiteral("01"));
+        QVERIFY(!reply.value(2).isEmpty());
+    }
+
+    void timedJobs()
+    {
+        FarmFixture f(QStringLiteral("127.0.142"));
+        signIn(f);
+        auto *v = openWater(f);
+        QVERIFY(v);
+        auto *t = v->byTime;
+        const standin::Zone &zone = f.farm.farm().houses[0].zones[0];
+        QCOMPARE(t->selectedDate, QStringLiteral("20260601"));
+        QVERIFY(!f.app->window()->grabWindow().isNull());
+
+        // Without a valve nothing goes out; a picked day is kept as the calendar shows it.
+        t->button5_clickHandler();
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请选择浇水设备"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        t->dateChanged(QStringLiteral("20260615"));
+        QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.farm.heard(13).isEmpty());
+        t->dateChanged(QStringLiteral("20260601"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        QVERIFY(f.click(QStringLiteral("water01")));
+        // Before the answer the table is not the controller's: operations are refused.
+        t->button6_clickHandler();
+        QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QTRY_COMPARE(t->datagrid1->rowCount(), 2);
+        QCOMPARE(t->datagrid1->text(1, QStringLiteral("begin")), QStringLiteral("17:30:00"));
+        QVERIFY(f.farm.heard(14).isEmpty());
+
+        // Add: parts are padded, the start may equal the end, and the job goes last.
+        t->begin->hour->setText(QStringLiteral("9"));
+        t->begin->minute->setText(QStringLiteral("5"));
+        t->begin->second->setText(QStringLiteral("0"));
+        t->end->hour->setText(QStringLiteral("9"));
+        t->end->minute->setText(QStringLiteral("5"));
+        t->end->second->setText(QStringLiteral("0"));
+        t->button3_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 1);
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("更新完成"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QCOMPARE(t->datagrid1->rowCount(), 2); // until the re-query answers
+        t->button5_clickHandler();
+        QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QCOMPARE(f.farm.heard(14).size(), 1);
+        const int asked = f.farm.heard(13).size();
+        f.tick(1999);
+        QCOMPARE(f.farm.heard(13).size(), asked);
+        f.tick(1);
+        QTRY_COMPARE(t->datagrid1->rowCount(), 3);
+        QCOMPARE(t->datagrid1->text(2, QStringLiteral("begin")), QStringLiteral("09:05:00"));
+        QCOMPARE(zone.waterJobs.value(QStringLiteral("01|20260601")).value(QStringLiteral("job.3.end")),
+            QStringLiteral("09:05:00"));
+
+        // Delete row 1: the later jobs move down.
+        t->datagrid1->choose(0);
+        t->button4_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 2);
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        f.tick(2000);
+        QTRY_COMPARE(t->datagrid1->rowCount(), 2);
+        QCOMPARE(t->datagrid1->text(0, QStringLiteral("begin")), QStringLiteral("17:30:00"));
+
+        // Copy: digits only, at most 30 days.
+        const struct {
+            const char *days, *times, *text;
+        } refusals[] = {{"", "2", "请输入正确的拷贝参数"}, {"2.5", "2", "请输入正确的拷贝参数"},
+            {"31", "2", "拷贝周期不能大于30天"}};
+        for (const auto &r : refusals) {
+            t->days->setText(QString::fromLatin1(r.days));
+            t->times->setText(QString::fromLatin1(r.times));
+            t->button7_clickHandler();
+            QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QString::fromUtf8(r.text));
+            f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        }
+        t->days->setText(QStringLiteral("30"));
+        t->times->setText(QStringLiteral("1"));
+        t->button7_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 3);
+        QVERIFY(f.farm.heard(14)[2].message.endsWith(QStringLiteral("423011")));
+        QVERIFY(zone.waterJobs.contains(QStringLiteral("01|20260701")));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // A visitor is refused before any other check.
+        CommonInformation::get().usertype = QStringLiteral("2");
+        t->begin->hour->setText({});
+        t->button3_clickHandler();
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("游客没有权限操作"));
+    }
+
+    void soilRules()
+    {
+        FarmFixture f(QStringLiteral("127.0.143"));
+        signIn(f);
+        AutomationConfig config;
+        config.map().clear();
+        config.set(QStringLiteral("rule.4.wet"), QStringLiteral("3550"));
+        config.set(QStringLiteral("rule.4.control"), QStringLiteral("1010000000000000"));
+        config.set(QStringLiteral("rule.5.duration"), QStringLiteral("100"));
+        auto *v = openWater(f);
+        QVERIFY(v);
+        QVERIFY(f.click(QStringLiteral("tab_rule")));
+        QTRY_COMPARE(v->pane(), 1);
+        auto *r = v->byRule;
+        QCOMPARE(r->wets[0]->text(), QStringLiteral("35.5"));
+        QCOMPARE(r->durations[1]->text(), QStringLiteral("1.6666666666666667"));
+        QVERIFY(r->valveBoxes[0]->checked() && r->valveBoxes[2]->checked());
+        // Unticking a stored valve and coming back ticks it again.
+        r->valveBoxes[0]->click(false);
+        r->sensors[1]->click(true);
+        QCOMPARE(r->shown(), 1);
+        r->sensors[0]->click(true);
+        QVERIFY(r->valveBoxes[0]->checked());
+        r->durations[0]->setText(QStringLiteral("1.5"));
+        r->wets[2]->setText(QStringLiteral("0.29"));
+        r->save_clickHandler();
+        QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
+        const struct {
+            const char *key, *value;
+        } stored[] = {{"rule.4.dev", "4"}, {"rule.4.type", "water"}, {"rule.4.wet", "3550"},
+            {"rule.4.control", "1010000000000000"}, {"rule.4.duration", "90"}, {"rule.5.wet", "0"},
+            {"rule.5.duration", "100"}, {"rule.5.control", "0000000000000000"}, {"rule.6.dev", "6"},
+            {"rule.6.wet", "29"}, {"rule.6.duration", "0"}};
+        for (const auto &s : stored)
+            QCOMPARE(config.text(QString::fromLatin1(s.key)), QString::fromLatin1(s.value));
+    }
+};
+TW_TEST_SUITE(TestIrrigation);
+#include "tst_irrigation.moc"
