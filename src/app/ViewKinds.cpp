@@ -28,6 +28,7 @@ constexpr Kind kKinds[] = {
     {"LimitSwitcherStatusView", "Views/Manual"},
     {"AdjustSensorsView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
+    {"FarmView", "Views/Farm"},
 };
 } // namespace
 
