@@ -29,6 +29,9 @@ constexpr Kind kKinds[] = {
     {"AdjustSensorsView", "Views/Manual"},
     {"AddControlView", "Views/AddControl"},
     {"FarmView", "Views/Farm"},
+    {"BreadingRoomListView", "Views/Zones"},
+    {"BreedingLogin", "Views/Login"},
+    {"BreedingOrvelRoomListView", "Views/Orvel"},
 };
 } // namespace
 

@@ -22,11 +22,12 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLiteral("OrvelLoginRoomView"),
     QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
     QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
+    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView"),
+    QStringLiteral("BreedingLogin")};
 // Kinds that belong to the cloud account rather than to the signed-in house.
-const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("OrvelChangePasswordView"),
-    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView")};
+const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("BreedingOrvelRoomListView"),
+    QStringLiteral("OrvelChangePasswordView"), QStringLiteral("OrvelUserView"),
+    QStringLiteral("RoomListWinView"), QStringLiteral("OrvelRoomConstraintView")};
 
 struct HouseState {
     QString address;

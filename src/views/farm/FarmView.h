@@ -18,7 +18,7 @@ class FarmView : public View {
     Q_PROPERTY(SensorGroup *sensor_h2s MEMBER sensor_h2s CONSTANT)
     Q_PROPERTY(ActionValue *btn_config MEMBER btn_config CONSTANT)
     Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(QList<ActionValue *> pad READ pad CONSTANT)
+    Q_PROPERTY(QVariantList pad READ pad CONSTANT)
 
 public:
     static inline TimerSlot timeout{"FarmView.timeout"};
@@ -35,7 +35,13 @@ public:
     ActionValue *const btn_config = new ActionValue(this, "btn_config", QStringLiteral("环境配置"));
     ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
 
-    QList<ActionValue *> pad() const { return pad_; }
+    QVariantList pad() const
+    {
+        QVariantList out;
+        for (ActionValue *button : pad_)
+            out << QVariant::fromValue(button);
+        return out;
+    }
     static QString houseTitle(const QString &serial, int housetype);
 
     void inquryData();

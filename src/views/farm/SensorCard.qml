@@ -94,22 +94,49 @@ Rectangle {
         columnSpacing: 12
         rowSpacing: 2
 
-        Repeater {
-            model: 4
-
-            Text {
-                required property int index
-
-                objectName: "lb_no" + (index + 1)
-                visible: card.group.shown[index]
-                text: card.group.lines[index]
-                font.family: Theme.font
-                font.pixelSize: Theme.fontSmall
-                color: Theme.text
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
+        Text {
+            objectName: "lb_no1"
+            visible: card.group.shown[0]
+            text: card.group.lines[0]
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+        }
+        Text {
+            objectName: "lb_no2"
+            visible: card.group.shown[1]
+            text: card.group.lines[1]
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+        }
+        Text {
+            objectName: "lb_no3"
+            visible: card.group.shown[2]
+            text: card.group.lines[2]
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+        }
+        Text {
+            objectName: "lb_no4"
+            visible: card.group.shown[3]
+            text: card.group.lines[3]
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
         Text {
             objectName: "lb_more"
