@@ -14,7 +14,7 @@ Rectangle {
 
     objectName: group.name
     implicitWidth: 320
-    implicitHeight: 220
+    implicitHeight: 300
     radius: Theme.radius
     color: Theme.card
     border.width: 1
@@ -90,9 +90,8 @@ Rectangle {
         anchors.top: head.bottom
         anchors.topMargin: 10
         width: parent.width - 40
-        columns: 2
-        columnSpacing: 12
-        rowSpacing: 2
+        columns: 1
+        rowSpacing: 0
 
         Text {
             objectName: "lb_no1"
@@ -145,7 +144,6 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall - 2
             color: Theme.muted
-            Layout.columnSpan: 2
         }
     }
 }
