@@ -431,6 +431,28 @@ Farm demoFarm(
         farm.houses << h;
     }
 
+    {
+        // A livestock house: pens instead of crops, and gases besides the climate.
+        House h;
+        h.id = 6;
+        h.enterprise = 8;
+        h.name = QStringLiteral("牧丰一号猪舍");
+        h.type = 1;
+        h.typeChar = QLatin1Char('1');
+        h.address = address;
+        h.port = quint16(controllerPort + 3);
+        h.users = {{QStringLiteral("muadmin"), QStringLiteral("mu6688"), QStringLiteral("1")},
+            {QStringLiteral("liuyang"), QStringLiteral("liu357"), QStringLiteral("0")}};
+        h.zones << zone(1, QStringLiteral("保育舍"), {26, 1, 65, 800, 0, 0});
+        Zone fattening = zone(2, QStringLiteral("育肥舍"), {22, 2, 70, 600, 0, 0});
+        fattening.channels = 5;
+        h.zones << fattening;
+        Zone sows = zone(3, QStringLiteral("母猪舍"), {21, 1.5, 68, 700, 0, 0});
+        sows.failedSensors = {QStringLiteral("nh3")};
+        h.zones << sows;
+        farm.houses << h;
+    }
+
     for (House &h : farm.houses) {
         for (Zone &z : h.zones) {
             // Valve 1 waters twice a day on the first and the fifteenth of June.
@@ -451,6 +473,8 @@ Farm demoFarm(
         {QStringLiteral("farmadmin"), QStringLiteral("yun2024"), QStringLiteral("1")}, {1, 2, 3, 4, 5}};
     farm.accounts << CloudAccount{zhaoyun, {1, 3}};
     farm.accounts << CloudAccount{yunguest, {2, 4}};
+    farm.accounts << CloudAccount{
+        {QStringLiteral("mufeng"), QStringLiteral("mu2024"), QStringLiteral("1")}, {6}};
     return farm;
 }
 

@@ -174,6 +174,39 @@ Readings Farm::readings(const House &house, const Zone &zone, const QDateTime &n
     return r;
 }
 
+QByteArray Farm::memoryReply(const House &house, const Zone &zone, const QDateTime &now) const
+{
+    const Readings r = readings(house, zone, now);
+    const double m = now.time().msecsSinceStartOfDay() / 60000.0;
+    const int s = zone.climate.seed;
+    // Ammonia and hydrogen sulphide build up overnight, while the fans run slow.
+    const double night = r.value(QStringLiteral("light")).toDouble() < 1000 ? 1 : 0;
+    QMap<QString, QString> v = r.values;
+    if (!zone.failedSensors.contains(QStringLiteral("nh3")))
+        v[QStringLiteral("nh3")] = whole(9 + 6 * night + wiggle(s, m, 43, 2));
+    if (!zone.failedSensors.contains(QStringLiteral("h2s")))
+        v[QStringLiteral("h2s")] = whole(2 + 2 * night + wiggle(s + 3, m, 29, 1));
+    for (const QString &failed : zone.failedSensors)
+        v[failed] = kFailed;
+    const auto item = [&](const QString &name, int channels, double spread) {
+        const QString main = v.value(name, QStringLiteral("0"));
+        QStringList fields{main, QString::number((1 << channels) - 1)};
+        if (channels == 0)
+            fields = {main, QStringLiteral("0")};
+        for (int k = 0; k < channels; ++k)
+            fields << (main == kFailed ? kFailed
+                                       : whole(main.toDouble() + spread * (k - (channels - 1) / 2.0)));
+        return fields.join(QLatin1Char('#'));
+    };
+    QStringList items;
+    items << item(QStringLiteral("temprature"), zone.channels, 4) << item(QStringLiteral("wet"), 2, 12)
+          << item(QStringLiteral("co2Density"), 1, 0) << item(QStringLiteral("light"), 0, 0);
+    for (int unused = 4; unused <= 9; ++unused)
+        items << QStringLiteral("0#0");
+    items << item(QStringLiteral("nh3"), 2, 2) << item(QStringLiteral("h2s"), 1, 0);
+    return items.join(QLatin1Char('^')).toUtf8();
+}
+
 QByteArray Farm::zoneQueryReply(const House &house, const QDateTime &now) const
 {
     QList<Readings> all;

@@ -51,6 +51,7 @@ struct Zone {
         drives; // "innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"
     QSet<QString> failedSensors; // wire names whose reading is "65535"; "gndtemp3" names probe 3
     QSet<QString> faultyDrives; // drive names whose status is "2"
+    int channels = 3; // measuring channels of a livestock zone's memory
     bool blankPaddedSide3 = false; // sends the second screen's position padded with blanks
     // Temporary control's values as the last start sent them, by request field name.
     QMap<QString, QString> temporary;
@@ -120,6 +121,8 @@ public:
     CloudAccount *account(const QString &code);
 
     Readings readings(const House &house, const Zone &zone, const QDateTime &now) const;
+    // A livestock zone's memory: twelve items "main#mask#channel values" joined by "^".
+    QByteArray memoryReply(const House &house, const Zone &zone, const QDateTime &now) const;
     // The zone query's reply: every zone with its records and the sixteen lists.
     QByteArray zoneQueryReply(const House &house, const QDateTime &now) const;
     // One page of an account's houses, as the cloud sign-in carries it.

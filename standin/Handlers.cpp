@@ -693,6 +693,18 @@ QByteArray updateWaterJobs(MessageCall &c)
     return reply(true, QString());
 }
 
+// 308: one livestock zone's current readings, as items without a message code.
+QByteArray roomMemory(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString code = c.in.take("usercode");
+    const QString serial = c.in.take("serial");
+    Zone *zone = c.house->zone(serial.toInt());
+    if (!c.house->user(code) || !zone)
+        return QByteArrayLiteral("err no such zone");
+    return c.farm.memoryReply(*c.house, *zone, c.now);
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -707,6 +719,7 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 19, houseSettings},
         {Scope::Controller, 16, driveTravel},
         {Scope::Controller, 18, sensorCorrections},
+        {Scope::Controller, 308, roomMemory},
         {Scope::Controller, 20, storeHouseSettings},
         {Scope::Controller, 13, queryWaterJobs},
         {Scope::Controller, 14, updateWaterJobs},

@@ -37,6 +37,10 @@ constexpr Kind kKinds[] = {
     {"WarningView", "Views/Warning"},
     {"ConfigurationView", "Views/Config"},
     {"WaterJobView", "Views/Irrigation"},
+    {"FarmView", "Views/Farm"},
+    {"BreadingRoomListView", "Views/Zones"},
+    {"BreedingLogin", "Views/Login"},
+    {"BreedingOrvelRoomListView", "Views/Orvel"},
 };
 } // namespace
 

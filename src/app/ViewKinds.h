@@ -18,4 +18,5 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_EnergyPlugin)                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ConfigPlugin)                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_WarningPlugin)                                                        \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_IrrigationPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_IrrigationPlugin)                                                     \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmPlugin)

@@ -107,3 +107,18 @@ HouseTypeString HouseTypeUtils::lookup(int code)
 {
     return housetypes.value(QString::number(code), HouseTypeString());
 }
+
+QString HouseTypeUtils::storeDownloaded(const QByteArray &body)
+{
+    QXmlStreamReader r(body);
+    bool root = false;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement)
+            root = true;
+    if (!root || r.hasError())
+        return QStringLiteral("系统配置格式有误");
+    if (!Properties::writeFile(fileName, body))
+        return QStringLiteral("无法保存系统配置");
+    loadHouseTypeStrings();
+    return {};
+}

@@ -35,6 +35,9 @@ public:
     static bool loadFromText(const QString &xml);
     // Whether a downloaded text is a catalogue worth storing.
     static bool isCatalogueText(const QString &text);
+    // Stores a catalogue downloaded over HTTP and loads it; gives why not, or
+    // an empty text. A body that is no XML document leaves the file as it was.
+    static QString storeDownloaded(const QByteArray &body);
     // The entry of a house-type code, or the built-in captions.
     static HouseTypeString lookup(int code);
 };

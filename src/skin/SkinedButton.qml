@@ -10,6 +10,8 @@ Button {
 
     property var imageSequence: null
     property string iconName: ""
+    // Buttons that say so share their row's width, such as a bar of four.
+    property bool fillsRow: false
     property int chosen: 0
     readonly property bool up: enabled && !down && !hovered
     readonly property real labelWidth: Math.ceil(label.advanceWidth) + 2
@@ -26,7 +28,7 @@ Button {
     font.pixelSize: Theme.fontBody
     Accessible.name: text
     // In a row of buttons each takes its share and may shrink to fit.
-    Layout.fillWidth: true
+    Layout.fillWidth: fillsRow
     Layout.minimumWidth: 120
     // The background is chosen once, when the button is first built.
     Component.onCompleted: chosen = ButtonSkins.choose(imageSequence)

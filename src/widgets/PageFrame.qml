@@ -97,6 +97,7 @@ Item {
         RowLayout {
             id: bar
 
+            objectName: "bottomBar"
             anchors.fill: parent
             anchors.leftMargin: Theme.pad
             anchors.rightMargin: Theme.pad

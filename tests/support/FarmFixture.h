@@ -28,8 +28,16 @@ public:
         o.webPort = webPort;
         return o;
     }
-    explicit FarmFixture(const QString &net, QStringList arguments = {}, quint16 webPort = 0)
-        : AppFixture(settingsFor(net, webPort), std::move(arguments)), farm(farmFor(net, webPort))
+    static Settings withEdition(Settings s, const QString &edition)
+    {
+        if (!edition.isEmpty())
+            s.edition = edition;
+        return s;
+    }
+    explicit FarmFixture(
+        const QString &net, QStringList arguments = {}, quint16 webPort = 0, const QString &edition = {})
+        : AppFixture(withEdition(settingsFor(net, webPort), edition), std::move(arguments)),
+          farm(farmFor(net, webPort))
     {
         started = farm.start(&startError);
         if (!started)

@@ -22,11 +22,12 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLiteral("OrvelLoginRoomView"),
     QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
     QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
+    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView"),
+    QStringLiteral("BreedingLogin"), QStringLiteral("UserView")};
 // Kinds that belong to the cloud account rather than to the signed-in house.
-const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("OrvelChangePasswordView"),
-    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
-    QStringLiteral("OrvelRoomConstraintView")};
+const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("BreedingOrvelRoomListView"),
+    QStringLiteral("OrvelChangePasswordView"), QStringLiteral("OrvelUserView"),
+    QStringLiteral("RoomListWinView"), QStringLiteral("OrvelRoomConstraintView")};
 
 struct HouseState {
     QString address;
@@ -158,7 +159,8 @@ private slots:
                 f.app->navigator()->replace(kind, data.value(kind));
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
-                f.tick(300);
+                // The cloud list signs in again on its tenth one-second tick.
+                f.tick(kCloud.contains(kind) ? 10000 : 300);
                 const bool answered = QTest::qWaitFor(
                     [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); },
                     1500);

@@ -10,19 +10,6 @@
 #include "SavedSignIns.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
-
-namespace {
-bool wellFormed(const QByteArray &xml)
-{
-    QXmlStreamReader r(xml);
-    bool root = false;
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement)
-            root = true;
-    return root && !r.hasError();
-}
-} // namespace
 
 LocalAccessLoginView::LocalAccessLoginView(QQuickItem *parent) : View(parent)
 {
@@ -86,13 +73,7 @@ void LocalAccessLoginView::onDownloaded(bool asked, const QByteArray &body, cons
     if (--loading_ == 0)
         setDownloading(false);
     firstDownload_ = false;
-    QString problem = failure;
-    if (problem.isEmpty() && !wellFormed(body))
-        problem = QStringLiteral("系统配置格式有误");
-    if (problem.isEmpty() && !Properties::writeFile(HouseTypeUtils::fileName, body))
-        problem = QStringLiteral("无法保存系统配置");
-    if (problem.isEmpty())
-        HouseTypeUtils::loadHouseTypeStrings();
+    const QString problem = failure.isEmpty() ? HouseTypeUtils::storeDownloaded(body) : failure;
     // The silent first download tells nothing; one asked for from the icon
     // tells how it went, even while the first is still out.
     if (!asked)

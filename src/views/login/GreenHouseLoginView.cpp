@@ -4,6 +4,7 @@
 #include "Communication.h"
 #include "ConfigMessages.h"
 #include "HouseTypeUtils.h"
+#include "HttpExchange.h"
 #include "LoginRequest.h"
 #include "OrvelLoginRequest.h"
 #include "Platform.h"
@@ -14,7 +15,18 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent) : View(parent)
+GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent)
+    : GreenHouseLoginView(
+        parent, {QStringLiteral("RoomListView"), QStringLiteral("OrvelRoomListView"), false})
+{ }
+
+BreedingLogin::BreedingLogin(QQuickItem *parent)
+    : GreenHouseLoginView(
+        parent, {QStringLiteral("BreadingRoomListView"), QStringLiteral("BreedingOrvelRoomListView"), true})
+{ }
+
+GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent, Edition edition)
+    : View(parent), edition_(std::move(edition))
 {
     img_upd->setIcon(QStringLiteral("refresh"));
     bt_login->setIcon(QStringLiteral("user"));
@@ -77,13 +89,32 @@ void GreenHouseLoginView::created()
             isFirst = false;
     }
     // Modes whose screens this build lacks are shown disabled.
-    orvellogin->setEnabled(canOpen(QStringLiteral("OrvelRoomListView")));
+    orvellogin->setEnabled(canOpen(edition_.cloudLanding));
     testlogin->setEnabled(canOpen(QStringLiteral("LocalView")));
 
     warning->setText(CheckVersion::warning);
     setNoticeShown(CheckVersion::isUpdate);
-    if (isFirst)
+    if (edition_.httpCatalogue) {
+        // Fetched at every start; only a download that the user asked for reports.
+        isFirst = true;
+        downloadHttp(false);
+    } else if (isFirst) {
         download();
+    }
+}
+
+void GreenHouseLoginView::downloadHttp(bool asked)
+{
+    const QUrl url(CommonInformation::get().settings.catalogue_url);
+    HttpExchange::get(this, url, 30000, [this, asked](const QByteArray &body, const QString &failure) {
+        setDownloading(false);
+        const QString problem = failure.isEmpty() ? HouseTypeUtils::storeDownloaded(body) : failure;
+        if (problem.isEmpty())
+            CheckVersion::updated();
+        if (!asked)
+            return;
+        alert(problem.isEmpty() ? QStringLiteral("下载成功!") : problem);
+    });
 }
 
 void GreenHouseLoginView::setDownloading(bool on)
@@ -117,6 +148,8 @@ void GreenHouseLoginView::download()
 void GreenHouseLoginView::img_upd_clickHandler()
 {
     setDownloading(true);
+    if (edition_.httpCatalogue)
+        return downloadHttp(true);
     download();
 }
 
@@ -198,7 +231,7 @@ void GreenHouseLoginView::onHouseReply(Mode m, const LoginReply &reply)
         return alert(*failure);
     if (m == Mode::Local)
         SavedSignIns::savePair(SavedSignIns::local, reply.user, reply.password);
-    open(QStringLiteral("RoomListView"));
+    open(edition_.houseLanding);
 }
 
 void GreenHouseLoginView::onHostedReply(const LoginReply &reply)
@@ -235,7 +268,7 @@ void GreenHouseLoginView::onCloudReply(const QString &user, const QString &passw
     ci.setOrvelAddr(HostConnection::getServerAddr());
     ci.orvelPort = int(HostConnection::getPort());
     SavedSignIns::savePair(SavedSignIns::cloud, user, password);
-    open(QStringLiteral("OrvelRoomListView"));
+    open(edition_.cloudLanding);
 }
 
 void GreenHouseLoginView::checkbox_clickHandler(ToggleValue *clicked)

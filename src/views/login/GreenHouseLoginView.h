@@ -56,6 +56,12 @@ signals:
     void noticeShownChanged();
 
 protected:
+    // What sets the livestock phone's login apart.
+    struct Edition {
+        QString houseLanding, cloudLanding;
+        bool httpCatalogue = false; // fetched over HTTP at every start
+    };
+    GreenHouseLoginView(QQuickItem *parent, Edition edition);
     void created() override;
 
 private:
@@ -63,6 +69,7 @@ private:
     Mode mode() const;
     bool hosted() const;
     void download();
+    void downloadHttp(bool asked);
     void onDownloaded(const QString &catalogue);
     void onHouseReply(Mode mode, const LoginReply &reply);
     void onHostedReply(const LoginReply &reply);
@@ -72,8 +79,18 @@ private:
     void setDownloading(bool on);
     void setNoticeShown(bool on);
 
+    Edition edition_;
     bool isFirst = true;
     QString serverAddr, serverPort, passwordKey;
     bool downloading_ = false;
     bool noticeShown_ = false;
+};
+
+// The first view of the livestock phone edition: the same sign-in, landing on
+// the livestock zone and house lists.
+class BreedingLogin : public GreenHouseLoginView {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit BreedingLogin(QQuickItem *parent = nullptr);
 };

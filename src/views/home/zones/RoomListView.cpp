@@ -46,12 +46,12 @@ void RoomRows::reset(std::vector<Row> rows)
     endResetModel();
 }
 
-RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i)
+RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i, const QString &suffix)
 {
     const ZoneRecord &z = reply.records.at(i);
     Row r;
     r.serial = z.at(ZoneRecord::serial);
-    r.name = r.serial + QStringLiteral("号区");
+    r.name = r.serial + suffix;
     const auto comm = ZoneTexts::comm(z.at(ZoneRecord::comm_status), kGreen, kRed, kGreen);
     r.comm = comm.text;
     r.comm_color = comm.color;
@@ -83,7 +83,13 @@ RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i)
     return r;
 }
 
-RoomListView::RoomListView(QQuickItem *parent) : View(parent)
+RoomListView::RoomListView(QQuickItem *parent)
+    : RoomListView(parent,
+        {&timeout, QStringLiteral("RoomListView"), QStringLiteral("RoomDetailView"), QStringLiteral("号区"),
+            {}, {}, true, true})
+{ }
+
+RoomListView::RoomListView(QQuickItem *parent, Edition edition) : View(parent), edition_(std::move(edition))
 {
     home->setIcon(QStringLiteral("home"));
     upd_pwd->setIcon(QStringLiteral("key"));
@@ -91,7 +97,7 @@ RoomListView::RoomListView(QQuickItem *parent) : View(parent)
     enter_roomlist->setIcon(QStringLiteral("swap"));
     bt_usermanager->setIcon(QStringLiteral("users"));
     bt_wsconfigure->setIcon(QStringLiteral("weather"));
-    connect(home, &ActionValue::triggered, this, [this] { leave(QStringLiteral("RoomListView")); });
+    connect(home, &ActionValue::triggered, this, [this] { leave(edition_.self); });
     connect(upd_pwd, &ActionValue::triggered, this, [this] { leave(QStringLiteral("ChangePasswordView")); });
     connect(bt_usermanager, &ActionValue::triggered, this, [this] { leave(QStringLiteral("UserView")); });
     connect(bt_wsconfigure, &ActionValue::triggered, this,
@@ -110,11 +116,16 @@ void RoomListView::created()
     loading_.show();
     poll_.start();
     const bool livestock = PortDefine::baseport == 6550;
-    enter_roomlist->setVisible(ci.loginType == QLatin1String("1") || ci.roomListStatus);
+    const bool toMonitor = edition_.monitorSwitch && ci.roomListStatus;
+    enter_roomlist->setVisible(ci.loginType == QLatin1String("1") || toMonitor);
+    bt_wsconfigure->setVisible(edition_.weatherStation);
     bt_usermanager->setVisible(ci.usertype == QLatin1String("1"));
     if (livestock)
         enter_roomlist->setLabel(QStringLiteral("切换畜舍"));
-    if (ci.houseid != 0)
+    if (!edition_.titleSuffix.isEmpty())
+        lb_title->setText(
+            ci.houseid != 0 ? QString::number(ci.houseid) + edition_.titleSuffix : edition_.plainTitle);
+    else if (ci.houseid != 0)
         lb_title->setText(QString::number(ci.houseid)
             + (livestock ? QStringLiteral("号畜舍分区一览") : QStringLiteral("号温室分区一览")));
     else
@@ -126,7 +137,7 @@ void RoomListView::created()
              {bt_wsconfigure, "WeatherStationView"}})
         action->setEnabled(canOpen(QLatin1String(kind)));
     enter_roomlist->setEnabled(
-        canOpen(ci.roomListStatus ? QStringLiteral("LocalView") : QStringLiteral("OrvelRoomListView")));
+        canOpen(toMonitor ? QStringLiteral("LocalView") : QStringLiteral("OrvelRoomListView")));
 }
 
 void RoomListView::poll()
@@ -140,7 +151,7 @@ void RoomListView::onReply(const ZoneReply &reply)
     loading_.replied();
     std::vector<RoomRows::Row> rows;
     for (qsizetype i = 0; i < reply.records.size(); ++i)
-        rows.push_back(RoomRows::rowOf(reply, i));
+        rows.push_back(RoomRows::rowOf(reply, i, edition_.rowSuffix));
     roomlist->reset(std::move(rows));
 }
 
@@ -157,13 +168,13 @@ void RoomListView::roomlist_clickHandler(int row)
     auto &ci = CommonInformation::get();
     ci.setSerial(roomlist->rows()[size_t(row)].serial);
     ci.roomListSelectedIndex = row;
-    leave(QStringLiteral("RoomDetailView"));
+    leave(edition_.detail);
 }
 
 void RoomListView::enter_roomlist_clickHandler()
 {
     auto &ci = CommonInformation::get();
-    if (ci.roomListStatus)
+    if (edition_.monitorSwitch && ci.roomListStatus)
         return leave(QStringLiteral("LocalView"));
     if (ci.loginType != QLatin1String("1"))
         return;
@@ -174,3 +185,10 @@ void RoomListView::enter_roomlist_clickHandler()
     ci.usertype = ci.orvelUserType;
     leave(QStringLiteral("OrvelRoomListView"));
 }
+
+BreadingRoomListView::BreadingRoomListView(QQuickItem *parent)
+    : RoomListView(parent,
+        {&timeout, QStringLiteral("BreadingRoomListView"), QStringLiteral("FarmView"),
+            QStringLiteral("号畜禽舍"), QStringLiteral("号畜禽舍一览"), QStringLiteral("畜禽舍一览"), false,
+            false})
+{ }

@@ -27,7 +27,7 @@ public:
     // The user chose a row.
     Q_INVOKABLE void choose(int row) { emit chosen(row); }
     const std::vector<Row> &rows() const { return rows_; }
-    static Row rowOf(const ZoneReply &reply, qsizetype i);
+    static Row rowOf(const ZoneReply &reply, qsizetype i, const QString &suffix = QStringLiteral("号区"));
 
     bool torvane = false;
 
@@ -72,6 +72,14 @@ public:
     void enter_roomlist_clickHandler();
 
 protected:
+    // What sets the livestock twin of this list apart.
+    struct Edition {
+        TimerSlot *slot;
+        QString self, detail, rowSuffix, titleSuffix, plainTitle;
+        bool weatherStation = true;
+        bool monitorSwitch = true; // the switch button also leads to the local monitor
+    };
+    RoomListView(QQuickItem *parent, Edition edition);
     void created() override;
 
 private:
@@ -79,7 +87,19 @@ private:
     void onReply(const ZoneReply &reply);
     void leave(const QString &kind);
 
+    Edition edition_;
     LoadingNotice loading_;
-    Poll poll_{this, timeout, 300, 10000, [this] { poll(); }};
+    Poll poll_{this, *edition_.slot, 300, 10000, [this] { poll(); }};
     bool torvane_ = false;
+};
+
+// The zone list of the livestock phone edition: pens instead of zones, each
+// leading to its house page.
+class BreadingRoomListView : public RoomListView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline TimerSlot timeout{"BreadingRoomListView.timeout"};
+    explicit BreadingRoomListView(QQuickItem *parent = nullptr);
 };

@@ -4,10 +4,13 @@ import Tendwell.Style
 import Tendwell.Widgets
 import Tendwell.Views.Login
 
-GreenHouseLoginView {
-    id: view
+// The sign-in page, for every edition that has one.
+Item {
+    id: page
 
-    objectName: "GreenHouseLoginView"
+    required property GreenHouseLoginView view
+
+    anchors.fill: parent
 
     Rectangle {
         anchors.fill: parent
@@ -32,8 +35,8 @@ GreenHouseLoginView {
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 120
-            spacing: 10
+            y: 96
+            spacing: 6
 
             Icon {
                 name: "leaf"
@@ -50,7 +53,7 @@ GreenHouseLoginView {
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Text {
-                text: view.livestock ? "畜舍环境监控" : "温室环境监控"
+                text: page.view.livestock ? "畜舍环境监控" : "温室环境监控"
                 color: "#CFE3D5"
                 font.family: Theme.font
                 font.pixelSize: Theme.fontBody
@@ -58,12 +61,12 @@ GreenHouseLoginView {
             }
         }
         HeaderAction {
-            control: view.img_upd
+            control: page.view.img_upd
             x: 16
             y: 16
 
-            RotationAnimator on rotation {
-                running: view.downloading
+            RotationAnimator on rotation  {
+                running: page.view.downloading
                 from: 0
                 to: 360
                 duration: 900
@@ -71,7 +74,7 @@ GreenHouseLoginView {
             }
         }
         Text {
-            text: view.downloading ? "正在下载配置…" : view.img_upd.label
+            text: page.view.downloading ? "正在下载配置…" : page.view.img_upd.label
             color: "#CFE3D5"
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall
@@ -81,19 +84,19 @@ GreenHouseLoginView {
     }
     Section {
         x: Theme.pad
-        y: 400
+        y: 420
         width: parent.width - 2 * Theme.pad
-        visible: !view.noticeShown
+        visible: !page.view.noticeShown
         spacing: 24
 
         InputRow {
-            control: view.usercode
+            control: page.view.usercode
             iconName: "user"
             placeholder: "请输入用户代码"
             Layout.fillWidth: true
         }
         InputRow {
-            control: view.userpass
+            control: page.view.userpass
             iconName: "lock"
             placeholder: "请输入密码"
             secret: true
@@ -101,28 +104,28 @@ GreenHouseLoginView {
         }
         Text {
             text: "登录方式"
-            visible: view.locallogin.visible
+            visible: page.view.locallogin.visible
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall
             color: Theme.muted
         }
         RowLayout {
             spacing: 24
-            visible: view.locallogin.visible
+            visible: page.view.locallogin.visible
             Layout.fillWidth: true
 
             CheckRow {
-                control: view.locallogin
+                control: page.view.locallogin
             }
             CheckRow {
-                control: view.orvellogin
+                control: page.view.orvellogin
             }
             CheckRow {
-                control: view.testlogin
+                control: page.view.testlogin
             }
         }
         ActionButton {
-            control: view.bt_login
+            control: page.view.bt_login
             imageSequence: "1"
             Layout.fillWidth: true
             Layout.topMargin: 12
@@ -130,14 +133,14 @@ GreenHouseLoginView {
     }
     Section {
         x: Theme.pad
-        y: 400
+        y: 420
         width: parent.width - 2 * Theme.pad
-        visible: view.noticeShown
+        visible: page.view.noticeShown
         title: "有新版本"
 
         Text {
-            objectName: view.warning.name
-            text: view.warning.text
+            objectName: page.view.warning.name
+            text: page.view.warning.text
             wrapMode: Text.Wrap
             font.family: Theme.font
             font.pixelSize: Theme.fontBody
@@ -145,12 +148,12 @@ GreenHouseLoginView {
             Layout.fillWidth: true
         }
         ActionButton {
-            control: view.bt_update
+            control: page.view.bt_update
             imageSequence: "1"
             Layout.fillWidth: true
         }
         ActionButton {
-            control: view.bt_cancel
+            control: page.view.bt_cancel
             imageSequence: "2"
             Layout.fillWidth: true
         }
@@ -162,14 +165,14 @@ GreenHouseLoginView {
         spacing: 20
 
         ActionButton {
-            control: view.bt_exit
-            visible: view.bt_exit.visible && !view.noticeShown
+            control: page.view.bt_exit
+            visible: page.view.bt_exit.visible && !page.view.noticeShown
             imageSequence: "2"
             width: 320
             anchors.horizontalCenter: parent.horizontalCenter
         }
         Text {
-            text: "版本 " + view.version
+            text: "版本 " + page.view.version
             color: Theme.muted
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall

@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.Zones
+
+BreadingRoomListView {
+    id: view
+
+    objectName: "BreadingRoomListView"
+
+    RoomListPage {
+        view: view
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.Login
+
+BreedingLogin {
+    id: view
+
+    objectName: "BreedingLogin"
+
+    LoginPage {
+        view: view
+    }
+}

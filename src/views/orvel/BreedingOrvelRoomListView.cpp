@@ -1,0 +1,88 @@
+#include "BreedingOrvelRoomListView.h"
+
+#include "CommonInformation.h"
+#include "HouseEntry.h"
+#include "OrvelLoginRequest.h"
+#include "Platform.h"
+
+BreedingOrvelRoomListView::BreedingOrvelRoomListView(QQuickItem *parent) : View(parent)
+{
+    bt_shuaxin->setIcon(QStringLiteral("refresh"));
+    bt_usermanager->setIcon(QStringLiteral("users"));
+    bt_changpasswd->setIcon(QStringLiteral("key"));
+    chgmonitor->setIcon(QStringLiteral("chart"));
+    bt_exit->setIcon(QStringLiteral("exit"));
+    connect(all_room_list, &HouseRows::chosen, this, &BreedingOrvelRoomListView::list1_changeHandler);
+    connect(bt_shuaxin, &ActionValue::triggered, this, [this] {
+        // One refresh chain at any time.
+        timeout.clear();
+        queryNewData();
+    });
+    connect(
+        bt_usermanager, &ActionValue::triggered, this, [this] { leave(QStringLiteral("OrvelUserView")); });
+    connect(bt_changpasswd, &ActionValue::triggered, this,
+        [this] { leave(QStringLiteral("OrvelChangePasswordView")); });
+    connect(chgmonitor, &ActionValue::triggered, this, [this] { leave(QStringLiteral("RoomListWinView")); });
+    connect(bt_exit, &ActionValue::triggered, this, [this] {
+        timeout.clear();
+        quit();
+    });
+}
+
+void BreedingOrvelRoomListView::created()
+{
+    const auto &ci = CommonInformation::get();
+    all_room_list->clear();
+    chgmonitor->setVisible(ci.os == OS::WINDOWS);
+    bt_usermanager->setVisible(ci.usertype == QLatin1String("1"));
+    bt_exit->setVisible(ci.showExit());
+    for (auto [action, kind] : {std::pair{bt_usermanager, "OrvelUserView"},
+             {bt_changpasswd, "OrvelChangePasswordView"}, {chgmonitor, "RoomListWinView"}})
+        action->setEnabled(canOpen(QLatin1String(kind)));
+    showall();
+    queryNewData();
+}
+
+void BreedingOrvelRoomListView::queryNewData()
+{
+    const auto &ci = CommonInformation::get();
+    // A request of its own each time; it dies with this view, so a late reply is dropped.
+    auto *request = new OrvelLoginRequest(this);
+    request->login(ci.usercode, ci.passwd, [this](const CloudReply &reply) { onOrvelLoginBack(reply); });
+    timeout.arm(10000, this, [this] { queryNewData(); });
+}
+
+void BreedingOrvelRoomListView::onOrvelLoginBack(const CloudReply &reply)
+{
+    if (reply.responseCode != QLatin1String("00"))
+        return;
+    auto &ci = CommonInformation::get();
+    ci.usertype = reply.usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
+    ci.orvelHouses = reply.houses.trimmed();
+    showall();
+}
+
+void BreedingOrvelRoomListView::showall()
+{
+    const QString &houses = CommonInformation::get().orvelHouses;
+    if (!houses.isEmpty())
+        all_room_list->show(houses);
+}
+
+void BreedingOrvelRoomListView::leave(const QString &kind)
+{
+    timeout.clear();
+    open(kind);
+}
+
+void BreedingOrvelRoomListView::list1_changeHandler(int row)
+{
+    if (row < 0 || row >= all_room_list->rowCount())
+        return;
+    const HouseRoomItem &item = all_room_list->at(row);
+    HouseEntry::serverAddr = item.addr;
+    HouseEntry::serverPort = item.port;
+    HouseEntry::passwordKey = item.passwordKey();
+    leave(QStringLiteral("OrvelLoginRoomView"));
+}

@@ -1,0 +1,138 @@
+#include "CommonInformation.h"
+#include "FarmFixture.h"
+#include "RoomMemory.h"
+#include "TestSuites.h"
+
+namespace {
+QAbstractItemModel *model(const FarmFixture &f, const char *name)
+{
+    return qobject_cast<QAbstractItemModel *>(f.control(name));
+}
+QString role(QAbstractItemModel *m, int row, const QByteArray &name)
+{
+    return m->data(m->index(row, 0), m->roleNames().key(name)).toString();
+}
+QString card(const FarmFixture &f, const char *name, const char *property = "title")
+{
+    return f.control(name)->property(property).toString();
+}
+// Starts the livestock phone edition and waits for its catalogue.
+bool startPhone(FarmFixture &f)
+{
+    f.start();
+    return f.kind() == QLatin1String("BreedingLogin")
+        && QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000);
+}
+} // namespace
+
+// The livestock phone edition against the stand-in's pig house.
+class TestFarm : public QObject {
+    Q_OBJECT
+private slots:
+    void signInToGasCards()
+    {
+        FarmFixture f(QStringLiteral("127.0.150"), {}, 8080, QStringLiteral("livestock-phone"));
+        QVERIFY(f.started);
+        QVERIFY(startPhone(f));
+        // The house of this test listens on the fourth controller port.
+        HostConnection::setPort(3553);
+        f.type(QStringLiteral("usercode"), QStringLiteral(" MuAdmin "));
+        f.type(QStringLiteral("userpass"), QStringLiteral("mu6688"));
+        QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("BreadingRoomListView"));
+        QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04007muadmin06mu6688"));
+        QCOMPARE(f.control("lb_title")->property("text").toString(), QStringLiteral("6号畜禽舍一览"));
+        QVERIFY(!f.control("bt_wsconfigure")->property("visible").toBool());
+
+        f.tick(300);
+        auto *rows = model(f, "roomlist");
+        QTRY_COMPARE(rows->rowCount(), 3);
+        QCOMPARE(role(rows, 1, "name"), QStringLiteral("2号畜禽舍"));
+
+        QMetaObject::invokeMethod(f.control("roomlist"), "choose", Q_ARG(int, 2));
+        QTRY_COMPARE(f.kind(), QStringLiteral("FarmView"));
+        QCOMPARE(card(f, "titlelabel", "text"), QStringLiteral("3号猪舍"));
+        // Sent at once, for the user and zone of the moment.
+        QTRY_COMPARE(f.farm.heard(308).size(), 1);
+        QCOMPARE(f.farm.heard(308).last().message, QStringLiteral("30807muadmin13"));
+        QTRY_VERIFY(card(f, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
+        QVERIFY(card(f, "sensor_tempertaure").endsWith(QStringLiteral("℃")));
+        QCOMPARE(f.control("sensor_tempertaure")->property("lines").toStringList().first().left(3),
+            QStringLiteral("第1路"));
+        QVERIFY(card(f, "sensor_co2").endsWith(QStringLiteral("ppm")));
+        // This pen's ammonia sensor has failed.
+        QCOMPARE(card(f, "sensor_nh4"), QStringLiteral("氨气:故障"));
+        QVERIFY(card(f, "sensor_h2s").startsWith(QStringLiteral("硫化氢:")));
+        QVERIFY(f.find(QStringLiteral("sensor_h2s")));
+
+        f.tick(2999);
+        QCOMPARE(f.farm.heard(308).size(), 1);
+        f.tick(1);
+        QTRY_COMPARE(f.farm.heard(308).size(), 2);
+
+        QVERIFY(f.click(QStringLiteral("btn_config")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("AutoMenuView"));
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("3"));
+        const int polls = f.farm.heard(308).size();
+        f.tick(6000);
+        QCOMPARE(f.farm.heard(308).size(), polls);
+    }
+
+    void memoryMessageOnTheWire()
+    {
+        FarmFixture f(QStringLiteral("127.0.151"));
+        QVERIFY(f.started);
+        f.start();
+        auto &ci = CommonInformation::get();
+        HostConnection::setServerip(f.farm.options().address);
+        ci.usercode = QStringLiteral("abc");
+        ci.setSerial(QStringLiteral("3"));
+        bool answered = false;
+        auto *request = new QueryRoomMemoryData(f.view());
+        request->inquery([&](const QStringList &) { answered = true; });
+        QTRY_VERIFY(answered);
+        QCOMPARE(f.farm.heard(308).last().message, QStringLiteral("30803abc13"));
+    }
+
+    void cloudListAndFirstStart()
+    {
+        FarmFixture f(QStringLiteral("127.0.152"), {}, 8080, QStringLiteral("livestock-phone"));
+        QVERIFY(f.started);
+        f.start();
+        // Before the first catalogue arrives nobody signs in.
+        if (!Properties::exists(QStringLiteral("houseconfig.xml"))) {
+            f.type(QStringLiteral("usercode"), QStringLiteral("mufeng"));
+            f.type(QStringLiteral("userpass"), QStringLiteral("mu2024"));
+            QVERIFY(f.click(QStringLiteral("bt_login")));
+            QCOMPARE(f.popupText(QStringLiteral("MobileAlert")),
+                QStringLiteral("首次签到，请点击左上角的图标下载系统配置!"));
+            f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok"));
+        }
+        QTRY_VERIFY(Properties::exists(QStringLiteral("houseconfig.xml")));
+        QVERIFY(f.click(QStringLiteral("orvellogin")));
+        f.type(QStringLiteral("usercode"), QStringLiteral("MuFeng "));
+        f.type(QStringLiteral("userpass"), QStringLiteral("mu2024"));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("BreedingOrvelRoomListView"));
+        auto *rows = model(f, "all_room_list");
+        QTRY_COMPARE(rows->rowCount(), 3);
+        // The phone edition has no monitoring wall.
+        QVERIFY(!f.control("chgmonitor")->property("visible").toBool());
+        // The sign-in, then the refresh that the list sends at once.
+        QTRY_COMPARE(f.farm.heard(84).size(), 2);
+        const int asked = 2;
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 1);
+        // A press starts the chain anew rather than adding a second one.
+        QVERIFY(f.click(QStringLiteral("bt_shuaxin")));
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 2);
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 3);
+        QTest::qWait(50);
+        QCOMPARE(f.farm.heard(84).size(), asked + 3);
+    }
+};
+
+TW_TEST_SUITE(TestFarm);
+#include "tst_farm.moc"
