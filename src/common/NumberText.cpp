@@ -53,3 +53,27 @@ std::optional<QString> NumberText::multiply(const QString &text, int places)
     fraction += QString(places - fraction.size(), QLatin1Char('0'));
     return tidy(m.captured(1) == QLatin1String("-"), m.captured(2) + fraction, {});
 }
+
+QString NumberText::scale(const QString &text, int factor)
+{
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return QStringLiteral("0");
+    QString whole = m.captured(2);
+    QString fraction = m.captured(3);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    // Beyond 15 digits a typed number is no quantity of this system.
+    if (whole.size() + fraction.size() > 15)
+        return QStringLiteral("0");
+    qint64 divisor = 1;
+    for (qsizetype i = 0; i < fraction.size(); ++i)
+        divisor *= 10;
+    const qint64 digits = (whole + fraction).toLongLong();
+    const qint64 result = digits * factor / divisor;
+    if (result == 0)
+        return QStringLiteral("0");
+    return (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + QString::number(result);
+}

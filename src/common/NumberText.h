@@ -13,3 +13,10 @@ QString divide(const QString &text, int places);
 // text * 10^places for a decimal text, or none when it is no number or has more places.
 std::optional<QString> multiply(const QString &text, int places);
 } // namespace NumberText
+
+namespace NumberText {
+// A typed decimal text times `factor` (10, 60, 100, 1000 ...), computed on the
+// digits so that 0.29 * 100 is 29, then cut toward zero to a whole number.
+// "" and a text that is no number give "0".
+QString scale(const QString &text, int factor);
+} // namespace NumberText

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A coloured button rounded on its left.
+ColorButtonBase {
+    roundLeft: true
+}

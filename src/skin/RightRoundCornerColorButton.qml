@@ -1,0 +1,6 @@
+import QtQuick
+
+// A coloured button rounded on its right.
+ColorButtonBase {
+    roundRight: true
+}
