@@ -12,6 +12,9 @@ constexpr Kind kKinds[] = {
     {"GreenHouseLoginView", "Views/Login"},
     {"RoomListView", "Views/Zones"},
     {"RoomDetailView", "Views/Zones"},
+    {"ReportFormsView", "Views/Map"},
+    {"HistoryMapVIew", "Views/Map"},
+    {"DataSummaryView", "Views/Map"},
 };
 } // namespace
 
