@@ -332,7 +332,7 @@ Farm demoFarm(
         // Streams of an RTMP server on the house's own address; the third camera has none.
         const QString rtmp = QStringLiteral("rtmp://%1:%2/live").arg(address).arg(kCameraPort);
         h.cameras = {{QStringLiteral("东区番茄 1号摄像头"), rtmp, QStringLiteral("east")},
-            {QStringLiteral("西区黄瓜 2号摄像头"), QString(), rtmp + QStringLiteral("/west")},
+            {QStringLiteral("西区黄瓜 2号摄像头"), QStringLiteral(""), rtmp + QStringLiteral("/west")},
             {QStringLiteral("育苗区 3号摄像头"),
                 QStringLiteral("rtmp://%1:%2/live").arg(address).arg(kCameraPort + 1),
                 QStringLiteral("seedlings")}};

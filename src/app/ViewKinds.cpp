@@ -15,6 +15,7 @@ constexpr Kind kKinds[] = {
     {"ReportFormsView", "Views/Map"},
     {"HistoryMapVIew", "Views/Map"},
     {"DataSummaryView", "Views/Map"},
+    {"LocalPlayCameraView", "Views/Video"},
 };
 } // namespace
 

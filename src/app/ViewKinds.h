@@ -8,4 +8,5 @@ void registerViewKinds(Navigator &navigator);
 #define TENDWELL_IMPORT_VIEW_PLUGINS                                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LoginPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)                                                          \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)                                                            \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)

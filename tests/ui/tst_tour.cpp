@@ -26,6 +26,8 @@ const QMap<QString, Preparation> &preparations()
 {
     static const QMap<QString, Preparation> table = {
         {QStringLiteral("ReportFormsView"), {{}, false}},
+        // Plays what the camera list names; there is no camera server here.
+        {QStringLiteral("LocalPlayCameraView"), {{}, false}},
         {QStringLiteral("HistoryMapVIew"), {[](FarmFixture &f) {
              pick(f, {"cb_temp", "cb_wet", "cb_light", "cb_gndwet01"});
          }}},
@@ -65,6 +67,8 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             CommonInformation::get().roomListSelectedIndex = 0;
             CommonInformation::get().setSerial(QStringLiteral("1"));
+            CommonInformation::get().cameras = {{QStringLiteral("东区番茄 1号摄像头"),
+                QStringLiteral("rtmp://127.0.33.1:19350/live"), QStringLiteral("east")}};
             for (const QString &kind : f.app->navigator()->kinds()) {
                 f.app->navigator()->replace(kind);
                 QCOMPARE(f.kind(), kind);
