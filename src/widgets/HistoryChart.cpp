@@ -130,13 +130,20 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
     const double top = drawn.isEmpty() ? area.top() + 20 : ly + lineHeight + 8;
 
     // Ranges of the two value axes and of time.
+    // Each record's place and each drawn value are read once, then reused.
     Range axis[2], time;
+    QList<double> xs(records.size());
     for (qsizetype i = 0; i < records.size(); ++i)
-        time.add(chart.position(records.at(i), int(i)));
-    for (int s : drawn)
-        for (const HistoryRecord &r : records)
-            if (const auto v = valueOf(r, chart.series().at(s).key))
-                axis[chart.series().at(s).axis].add(*v);
+        time.add(xs[i] = chart.position(records.at(i), int(i)));
+    QList<QList<std::optional<double>>> values;
+    for (int s : drawn) {
+        const ChartSeries &series = chart.series().at(s);
+        QList<std::optional<double>> column(records.size());
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if ((column[i] = valueOf(records.at(i), series.key)))
+                axis[series.axis].add(*column[i]);
+        values << column;
+    }
     const double steps[2] = {axis[0].nice(5), axis[1].nice(5)};
     const bool day = chart.axis() == PagedChart::Axis::TimeOfDay;
     if (!time.any) {
@@ -202,37 +209,38 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
 
     // The lines; a gap wherever a value is failed or missing.
     p.setClipRect(plot.adjusted(-3, -3, 3, 3));
-    for (int s : drawn) {
+    for (qsizetype d = 0; d < drawn.size(); ++d) {
+        const int s = drawn.at(d);
+        const QList<std::optional<double>> &column = values.at(d);
         const ChartSeries &series = chart.series().at(s);
         const Range &r = axis[series.axis];
         const double h = r.high - r.low;
-        QPainterPath path;
-        bool open = false;
+        // Runs of values between gaps, each drawn as one polyline.
+        QList<QPointF> run;
+        run.reserve(records.size());
+        p.setPen(QPen(colour(s), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        p.setBrush(Qt::NoBrush);
+        const auto flush = [&] {
+            if (run.size() > 1)
+                p.drawPolyline(run.constData(), int(run.size()));
+            run.clear();
+        };
         for (qsizetype i = 0; i < records.size(); ++i) {
-            const auto v = valueOf(records.at(i), series.key);
+            const auto &v = column.at(i);
             if (!v) {
-                open = false;
+                flush();
                 continue;
             }
-            const QPointF pt(
-                xOf(chart.position(records.at(i), int(i))), plot.bottom() - (*v - r.low) / h * plot.height());
-            if (open)
-                path.lineTo(pt);
-            else
-                path.moveTo(pt);
-            open = true;
+            run << QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height());
         }
-        p.setPen(QPen(colour(s), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        flush();
         // Few points: each one shows, so that a lone value between gaps is seen.
         if (records.size() < 40) {
             p.setBrush(colour(s));
             for (qsizetype i = 0; i < records.size(); ++i)
-                if (const auto v = valueOf(records.at(i), series.key))
-                    p.drawEllipse(QPointF(xOf(chart.position(records.at(i), int(i))),
-                                      plot.bottom() - (*v - r.low) / h * plot.height()),
-                        3.5, 3.5);
+                if (const auto &v = column.at(i))
+                    p.drawEllipse(
+                        QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height()), 3.5, 3.5);
         }
     }
     p.setClipping(false);

@@ -36,9 +36,9 @@ public:
     ActionValue *const getback = new ActionValue(this, "getback", QStringLiteral("全部"));
     ActionValue *const changeView = new ActionValue(this, "changeView", QStringLiteral("全屏"));
     ActionValue *const returnroom = new ActionValue(this, "returnroom", QStringLiteral("返回"));
-    ActionValue *const historyExcel = new ActionValue(this, "historyExcel", QStringLiteral("导出表格"));
+    ActionValue *const historyExcel = new ActionValue(this, "historyExcel", QStringLiteral("导出"));
     ActionValue *const historyExcel_all
-        = new ActionValue(this, "historyExcel_all", QStringLiteral("导出全部数据"));
+        = new ActionValue(this, "historyExcel_all", QStringLiteral("导出全部"));
     ActionValue *const print = new ActionValue(this, "print", QStringLiteral("打印"));
 
     bool enlarged() const { return !flag_; }

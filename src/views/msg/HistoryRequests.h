@@ -34,7 +34,7 @@ public:
     // The records of a reply, or none when it ends inside a field. Records that a
     // cut reply does not hold whole are left out, and so is a cut optional block.
     static std::optional<QList<DayRecord>> read(const QByteArray &reply);
-    static constexpr PagingLimit kLimit{20000, 400};
+    static constexpr PagingLimit kLimit{20000, 2000};
 };
 
 // Message 52: one page of the selected zone's daily summaries of a month.
