@@ -1,9 +1,11 @@
 #include "CommonInformation.h"
 #include "FarmFixture.h"
 #include "RtmpServer.h"
+#include "ShowVideoTitleView.h"
 #include "TestSuites.h"
 #include "Values.h"
 #include "VideoStream.h"
+#include "View.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -27,6 +29,12 @@ QString lastMessage(FarmFixture &f, int code)
 {
     const auto heard = f.farm.heard(code);
     return heard.isEmpty() ? QString() : heard.last().message;
+}
+
+// The pop-up is desktop-sized: on this phone-sized window its close button lies outside.
+void close(FarmFixture &f)
+{
+    f.find(QStringLiteral("bt_close"))->property("control").value<ActionValue *>()->trigger();
 }
 
 bool openPlayer(FarmFixture &f)
@@ -131,6 +139,56 @@ private slots:
         QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
         qInfo("left the player in %lld ms", leaving.elapsed());
         QVERIFY(leaving.elapsed() < 500);
+        QTRY_COMPARE_WITH_TIMEOUT(VideoStream::running(), 0, 3000);
+    }
+
+    void demonstrationCamera()
+    {
+        const QString stream = QStringLiteral("0123456789abcdef0123456789abcdef.hd");
+        RtmpServer rtmp(QStringLiteral("127.0.76.1"), standin::kCameraPort, {stream});
+        QVERIFY(rtmp.ok());
+        FarmFixture f(QStringLiteral("127.0.76"));
+        QVERIFY(f.started);
+        f.start();
+        auto &settings = CommonInformation::get().settings;
+        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/openlive").arg(standin::kCameraPort);
+        settings.demo_camera_stream = stream;
+        QCOMPARE(ShowVideoTitleView::demoStream(),
+            QStringLiteral("rtmp://127.0.76.1:%1/openlive/").arg(standin::kCameraPort) + stream);
+        // nginx serves the stream under its own application name.
+        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/live").arg(standin::kCameraPort);
+        View *wall = qobject_cast<View *>(f.view());
+        QTest::qWait(1500);
+
+        int closed = 0;
+        ShowVideoTitleView opener;
+        for (int round = 0; round < 2; ++round) {
+            opener.alert(QString(), wall, true, [&] { ++closed; });
+            QQuickItem *frame = f.find(QStringLiteral("demo_frame"));
+            QVERIFY(frame);
+            QCOMPARE(frame->width(), 1100.0);
+            QQuickItem *video = f.find(QStringLiteral("video"), frame);
+            QTRY_VERIFY_WITH_TIMEOUT(video->property("frames").toInt() > 0, 1500);
+            if (round == 0) {
+                // Dragged towards the bottom right corner it stops at the parent's edge.
+                const QPointF start = frame->mapToScene(QPointF(550, 450));
+                QTest::mousePress(f.window(), Qt::LeftButton, {}, start.toPoint());
+                const QPointF corner(f.window()->width() - 2, f.window()->height() - 2);
+                for (int step = 1; step <= 20; ++step)
+                    QTest::mouseMove(f.window(), (start + (corner - start) * step / 20).toPoint());
+                QTest::mouseRelease(f.window(), Qt::LeftButton, {}, corner.toPoint());
+                QCOMPARE(frame->x(), std::max(0.0, wall->width() - 1100));
+                QCOMPARE(frame->y(), wall->height() - 900);
+            }
+            close(f);
+            QTRY_VERIFY(!f.find(QStringLiteral("demo_frame")));
+            QCOMPARE(closed, round + 1);
+        }
+        // Closed before the stream started: no error, nothing left running.
+        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/live").arg(standin::kCameraPort + 1);
+        opener.alert(QString(), wall);
+        close(f);
+        QTRY_VERIFY(!f.find(QStringLiteral("demo_frame")));
         QTRY_COMPARE_WITH_TIMEOUT(VideoStream::running(), 0, 3000);
     }
 
