@@ -48,11 +48,11 @@ void PagedChart::start(const QString &date)
 {
     ++run_;
     pages_ = 0;
-    all_.clear();
-    shown_.clear();
-    first_ = 0;
-    offset_ = 1;
-    date_ = date;
+    all_data.clear();
+    mapdata.clear();
+    startDataIndex = 0;
+    offset = 1;
+    target_date = date;
     emit shownChanged();
     ask();
 }
@@ -60,44 +60,44 @@ void PagedChart::start(const QString &date)
 void PagedChart::ask()
 {
     const int run = run_;
-    fetch_(offset_, date_, [this, run](const QList<HistoryRecord> &page) {
+    fetch_(offset, target_date, [this, run](const QList<HistoryRecord> &page) {
         // A page of an earlier run is dropped, and that run asks for nothing more.
         if (run != run_ || page.isEmpty())
             return;
-        all_ += page;
-        shown_ += page;
-        offset_ += int(page.size());
+        all_data += page;
+        mapdata += page;
+        offset += int(page.size());
         ++pages_;
         emit shownChanged();
         // A server that never sends an empty page cannot keep the run going.
-        if (all_.size() < limit_.records && pages_ < limit_.pages)
+        if (all_data.size() < limit_.records && pages_ < limit_.pages)
             ask();
     });
 }
 
 void PagedChart::window()
 {
-    const qsizetype total = all_.size();
-    const double end = std::min(first_ + total / zoom_, double(total));
-    shown_.clear();
-    for (qsizetype i = first_; i < end; ++i)
-        shown_ << all_.at(i);
+    const qsizetype total = all_data.size();
+    const double end = std::min(startDataIndex + total / scalenum, double(total));
+    mapdata.clear();
+    for (qsizetype i = startDataIndex; i < end; ++i)
+        mapdata << all_data.at(i);
     emit shownChanged();
 }
 
 void PagedChart::zoomIn()
 {
     zoomed_ = true;
-    zoom_ += 0.2;
-    first_ = 0;
+    scalenum += 0.2;
+    startDataIndex = 0;
     window();
 }
 
 void PagedChart::whole()
 {
     zoomed_ = false;
-    zoom_ = 1;
-    first_ = 0;
+    scalenum = 1;
+    startDataIndex = 0;
     slider_ = 0;
     window();
 }
@@ -105,7 +105,7 @@ void PagedChart::whole()
 void PagedChart::setSlider(double value)
 {
     slider_ = std::clamp(value, 0.0, 10.0);
-    first_ = int(all_.size() * (slider_ / 10));
+    startDataIndex = int(all_data.size() * (slider_ / 10));
     window();
 }
 

@@ -47,14 +47,14 @@ public:
     Q_INVOKABLE void setSlider(double value); // percent_select, 0 to 10
     double slider() const { return slider_; }
 
-    const QList<HistoryRecord> &all() const { return all_; }
-    const QList<HistoryRecord> &shown() const { return shown_; }
-    double zoom() const { return zoom_; }
-    int firstIndex() const { return first_; }
-    int offset() const { return offset_; }
-    QString date() const { return date_; }
-    int shownCount() const { return int(shown_.size()); }
-    int totalCount() const { return int(all_.size()); }
+    const QList<HistoryRecord> &all() const { return all_data; }
+    const QList<HistoryRecord> &shown() const { return mapdata; }
+    double zoom() const { return scalenum; }
+    int firstIndex() const { return startDataIndex; }
+    int nextRecord() const { return offset; }
+    QString date() const { return target_date; }
+    int shownCount() const { return int(mapdata.size()); }
+    int totalCount() const { return int(all_data.size()); }
     bool zoomed() const { return zoomed_; }
     Axis axis() const { return axis_; }
 
@@ -82,11 +82,11 @@ private:
     QList<ToggleValue *> boxes_;
     PagingLimit limit_;
     Fetch fetch_;
-    QList<HistoryRecord> all_, shown_;
-    QString date_;
-    int offset_ = 1;
-    int first_ = 0;
-    double zoom_ = 1;
+    QList<HistoryRecord> all_data, mapdata;
+    QString target_date;
+    int offset = 1;
+    int startDataIndex = 0;
+    double scalenum = 1;
     double slider_ = 0;
     bool zoomed_ = false;
     int run_ = 0;

@@ -98,7 +98,7 @@ PageFrame {
 
                 GridLayout {
                     Layout.fillWidth: true
-                    columns: page.view.enlarged ? 5 : 3
+                    columns: page.view.enlarged ? 5 : page.view.histchar.boxes.length > 6 ? 3 : 2
                     columnSpacing: 8
                     rowSpacing: 4
 
