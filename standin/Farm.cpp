@@ -70,6 +70,14 @@ const CloudAccount *Farm::account(const QString &code) const
     return nullptr;
 }
 
+CloudAccount *Farm::account(const QString &code)
+{
+    for (CloudAccount &a : accounts)
+        if (a.user.code == code)
+            return &a;
+    return nullptr;
+}
+
 Readings Farm::readings(const House &house, const Zone &zone, const QDateTime &now) const
 {
     // A zone or house that cannot be reached keeps showing what was last read.

@@ -9,9 +9,20 @@
 namespace standin {
 
 struct User {
+    User() = default;
+    User(QString code, QString password, QString type, QString name = {}, QString roomid = {})
+        : code(std::move(code)),
+          password(std::move(password)),
+          type(std::move(type)),
+          name(std::move(name)),
+          roomid(std::move(roomid))
+    { }
     QString code; // lower case, as the client sends it
     QString password; // lower case
     QString type; // "0" worker, "1" supervisor, "2" visitor
+    QString name; // display name; the code when empty
+    QString roomid; // a worker's room
+    QString shownName() const { return name.isEmpty() ? code : name; }
 };
 
 // How a zone's climate swings through the day. Every reading is a function of
@@ -41,6 +52,10 @@ struct Zone {
     QSet<QString> failedSensors; // wire names whose reading is "65535"; "gndtemp3" names probe 3
     QSet<QString> faultyDrives; // drive names whose status is "2"
     bool blankPaddedSide3 = false; // sends the second screen's position padded with blanks
+    // Temporary control's values as the last start sent them, by request field name.
+    QMap<QString, QString> temporary;
+    // Sensor correction tables, zone and weather station, lines joined by "^".
+    QString zoneCorrections, stationCorrections;
 
     bool online() const { return !offlineSince.has_value(); }
 };
@@ -78,6 +93,9 @@ struct House {
     QList<Zone> zones;
     QMap<QString, QString> files; // server path to text, lines joined by "^"
     QString signInError; // not empty: sign-ins answer this error text
+    // Named copies of zone configurations: per "user|serial", and the company's per serial.
+    QMap<QString, QMap<QString, QString>> namedConfigs;
+    QMap<QString, QMap<QString, QString>> companyConfigs;
     QList<Camera> cameras;
     QSet<int> immovableCameras; // numbers of cameras that refuse steering (code "01")
 
@@ -109,6 +127,7 @@ public:
     const House *house(int id) const;
     House *houseByRemoteCode(qint64 code);
     const CloudAccount *account(const QString &code) const;
+    CloudAccount *account(const QString &code);
 
     Readings readings(const House &house, const Zone &zone, const QDateTime &now) const;
     // The zone query's reply: every zone with its records and the sixteen lists.

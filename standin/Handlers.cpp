@@ -175,6 +175,433 @@ QByteArray steerCamera(MessageCall &c)
         .text();
 }
 
+QByteArray changeReply(int code, bool ok, const QString &text)
+{
+    return MessageWriter()
+        .put("messageCode", code)
+        .put("responseCode", ok ? QStringLiteral("00") : QStringLiteral("01"))
+        .put("llldata", text)
+        .text();
+}
+
+// 41: the controller's users.
+QByteArray queryUsers(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const int start = c.in.take("start_rec").toInt();
+    const int end = c.in.take("end_rec").toInt();
+    MessageWriter w;
+    w.put("messageCode", 41).put("total_rec", int(c.house->users.size()));
+    QList<const User *> shown;
+    for (int i = start; i < c.house->users.size() && i <= end; ++i)
+        shown << &c.house->users[i];
+    w.put("rec_size", int(shown.size()));
+    for (const User *u : shown) {
+        const Zone *room = u->roomid.isEmpty() ? nullptr : c.house->zone(u->roomid.toInt());
+        w.put("id", u->code)
+            .put("name", u->shownName())
+            .put("type", u->type)
+            .put("roomid", u->roomid)
+            .put("roomname", room ? room->name : QString());
+    }
+    return w.text();
+}
+
+// 42: the rooms a worker can be bound to: the house's zones.
+QByteArray queryRooms(MessageCall &c)
+{
+    MessageWriter w;
+    w.put("messageCode", 42).put("rec_size", int(c.house->zones.size()));
+    for (const Zone &z : c.house->zones)
+        w.put("id", z.serial).put("name", z.name);
+    return w.text();
+}
+
+// 43: add, change or delete a controller user, or change one's own password.
+QByteArray updateUser(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString option = c.in.take("option");
+    const QString code = c.in.take("usercode");
+    const QString password = c.in.take("userpsswd");
+    const QString name = c.in.take("name");
+    const QString type = c.in.take("type");
+    const QString roomid = c.in.take("roomid");
+    QList<User> &users = c.house->users;
+    auto it = std::find_if(users.begin(), users.end(), [&](const User &u) { return u.code == code; });
+    const bool found = it != users.end();
+    if (option == QLatin1String("3")) {
+        if (!found || it->password != password)
+            return changeReply(43, false, QStringLiteral("旧密码错误"));
+        it->password = name;
+        return changeReply(43, true, QString());
+    }
+    if (code.isEmpty())
+        return changeReply(43, false, QStringLiteral("用户代码为空"));
+    if (option == QLatin1String("0")) {
+        if (found)
+            return changeReply(43, false, QStringLiteral("用户已存在"));
+        users << User{code, password, type, name, type == QLatin1String("0") ? roomid : QString()};
+        return changeReply(43, true, QString());
+    }
+    if (!found)
+        return changeReply(43, false, QStringLiteral("用户不存在"));
+    if (option == QLatin1String("2")) {
+        users.erase(it);
+        return changeReply(43, true, QString());
+    }
+    if (option != QLatin1String("1"))
+        return changeReply(43, false, QStringLiteral("未知操作"));
+    *it = User{code, password, type, name, type == QLatin1String("0") ? roomid : QString()};
+    return changeReply(43, true, QString());
+}
+
+QByteArray namedReply(int code, bool ok, const QString &text)
+{
+    return MessageWriter()
+        .put("messageCode", code)
+        .put("responseCode", ok ? QStringLiteral("00") : QStringLiteral("01"))
+        .put("lllllldata", text)
+        .text();
+}
+
+// 46 and 48 on a controller: named copies of a zone's configuration.
+QByteArray namedConfig(MessageCall &c, bool company)
+{
+    const int message = company ? 48 : 46;
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    const QString serial = c.in.take("serial");
+    const QString option = c.in.take("option");
+    const QString name = c.in.take("lldata");
+    const QString text = c.in.take("lllllldata");
+    const User *u = c.house->user(user);
+    if (!u)
+        return namedReply(message, false, QStringLiteral("用户不存在"));
+    QMap<QString, QString> &copies
+        = company ? c.house->companyConfigs[serial] : c.house->namedConfigs[user + QLatin1Char('|') + serial];
+    if (option == QLatin1String("0"))
+        return namedReply(message, true, copies.keys().join(QLatin1Char('^')));
+    if (option == QLatin1String("1")) {
+        if (!copies.contains(name))
+            return namedReply(message, false, QStringLiteral("配置不存在"));
+        return namedReply(message, true, copies.value(name));
+    }
+    if (u->type == QLatin1String("2"))
+        return namedReply(message, false, QStringLiteral("没有权限"));
+    if (option == QLatin1String("2")) {
+        if (!copies.remove(name))
+            return namedReply(message, false, QStringLiteral("配置不存在"));
+        return namedReply(message, true, QString());
+    }
+    if (option == QLatin1String("3")) {
+        if (name.isEmpty() || text.isEmpty())
+            return namedReply(message, false, QStringLiteral("配置为空"));
+        copies[name] = text;
+        return namedReply(message, true, QString());
+    }
+    return namedReply(message, false, QStringLiteral("未知操作"));
+}
+QByteArray userConfig(MessageCall &c) { return namedConfig(c, false); }
+QByteArray companyConfig(MessageCall &c) { return namedConfig(c, true); }
+
+// 46 on the cloud: only option 4, the houses that a cloud user may see.
+QByteArray cloudUserHouses(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    c.in.take("serial");
+    const QString option = c.in.take("option");
+    if (option != QLatin1String("4"))
+        return namedReply(46, false, QStringLiteral("云端不保存配置"));
+    const CloudAccount *account = c.farm.account(user);
+    if (!account)
+        return namedReply(46, false, QStringLiteral("用户不存在"));
+    QStringList all, mine;
+    for (const House &h : c.farm.houses)
+        all << QString::number(h.id) + QLatin1Char('~') + h.name;
+    for (int id : account->houses)
+        mine << QString::number(id);
+    return namedReply(46, true, all.join(QLatin1Char('^')) + QLatin1Char('|') + mine.join(QLatin1Char(',')));
+}
+
+// 81: the cloud's users.
+QByteArray cloudQueryUsers(MessageCall &c)
+{
+    c.in.take("messageCode");
+    c.in.take("usercode");
+    const int start = c.in.take("start_rec").toInt();
+    const int end = c.in.take("end_rec").toInt();
+    MessageWriter w;
+    w.put("messageCode", 81).put("total_rec", int(c.farm.accounts.size()));
+    QList<const User *> shown;
+    for (int i = start; i < c.farm.accounts.size() && i <= end; ++i)
+        shown << &c.farm.accounts[i].user;
+    w.put("rec_size", int(shown.size()));
+    for (const User *u : shown)
+        w.put("id", u->code).put("name", u->shownName()).put("type", u->type);
+    return w.text();
+}
+
+// 82: add, change or delete a cloud user, or change the account's own password.
+QByteArray cloudUpdateUser(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString option = c.in.take("option");
+    const QString operatorCode = c.in.take("usercode");
+    const QString code = c.in.take("usercode");
+    const QString password = c.in.take("userpsswd");
+    const QString name = c.in.take("name");
+    const QString type = c.in.take("type");
+    const QString houseText = c.in.take("lllldata");
+    const CloudAccount *op = c.farm.account(operatorCode);
+    if (!op)
+        return changeReply(82, false, QStringLiteral("操作员不存在"));
+    CloudAccount *target = c.farm.account(code);
+    if (option == QLatin1String("3")) {
+        if (!target || target->user.password != password)
+            return changeReply(82, false, QStringLiteral("旧密码错误"));
+        target->user.password = name;
+        return changeReply(82, true, QString());
+    }
+    if (op->user.type != QLatin1String("1"))
+        return changeReply(82, false, QStringLiteral("没有权限"));
+    QList<int> houses;
+    for (const QString &id : houseText.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        houses << id.toInt();
+    if (option == QLatin1String("0")) {
+        if (target)
+            return changeReply(82, false, QStringLiteral("用户已存在"));
+        c.farm.accounts << CloudAccount{User{code, password, type, name, {}}, houses};
+        return changeReply(82, true, QString());
+    }
+    if (!target)
+        return changeReply(82, false, QStringLiteral("用户不存在"));
+    if (option == QLatin1String("2")) {
+        c.farm.accounts.removeIf([&](const CloudAccount &a) { return a.user.code == code; });
+        return changeReply(82, true, QString());
+    }
+    if (option != QLatin1String("1"))
+        return changeReply(82, false, QStringLiteral("未知操作"));
+    *target = CloudAccount{User{code, password, type, name, {}}, houses};
+    return changeReply(82, true, QString());
+}
+
+// The signed-in user of a command, refused for visitors.
+std::optional<QByteArray> refused(MessageCall &c, const QString &code)
+{
+    const User *user = c.house->user(code);
+    if (!user)
+        return QByteArrayLiteral("err unknown user");
+    if (user->type == QLatin1String("2"))
+        return QByteArrayLiteral("err no permission");
+    return std::nullopt;
+}
+
+// 15: switches outputs or valves by hand; the next zone query shows them.
+QByteArray manualControl(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString control = c.in.take("control_status");
+    const QString switcher = c.in.take("switcher_status");
+    const QString water = c.in.take("water_status");
+    const QString user = c.in.take("usercode");
+    c.in.take("onebyte0");
+    const QString option = c.in.take("option");
+    if (auto no = refused(c, user))
+        return *no;
+    if (!zone)
+        return QByteArrayLiteral("err no such zone");
+    const QString off(16, QLatin1Char('0'));
+    const bool run = control == QLatin1String("1");
+    if (option == QLatin1String("1")) {
+        zone->manualWater = run ? water : off;
+    } else {
+        zone->switcher = run ? switcher : off;
+        zone->water = run ? water : off;
+    }
+    zone->controlType
+        = run || zone->manualWater.contains(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+    const Readings r = c.farm.readings(*c.house, *zone, c.now);
+    return MessageWriter()
+        .put("messageCode", 15)
+        .put("response_code", QStringLiteral("00"))
+        .put("temprature", r.value(QStringLiteral("temprature")))
+        .put("wet", r.value(QStringLiteral("wet")))
+        .put("light", r.value(QStringLiteral("light")))
+        .text();
+}
+
+// 47: temporary control of one zone: query, start (or update) and end.
+QByteArray temporaryControl(MessageCall &c)
+{
+    static const char *const names[] = {"temprature", "wet", "onebyte0", "onebyte1", "onebyte2", "onebyte3",
+        "shade_step", "cancel_temperature", "cancel_wet", "onebyte4", "times", "onebyte6", "onebyte7",
+        "onebyte7", "copyTimes", "usercode", "onebyte7", "onebyte7", "ldata", "ldata", "onebyte7", "onebyte0",
+        "onebyte0"};
+    static const char *const keys[] = {"on_temperature", "on_wet", "fan1", "fan2", "curtain1", "curtain2",
+        "nets", "cancel_temperature", "cancel_wet", "loopfan", "run", "side", "sky", "keepwarm", "pause",
+        "user", "keepwarm2", "spare", "spare1", "spare2", "fan3", "extnet1", "extnet2"};
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString type = c.in.take("control_type");
+    QMap<QString, QString> sent;
+    for (size_t i = 0; i < std::size(names); ++i)
+        sent[QLatin1String(keys[i])] = c.in.take(names[i]);
+    if (!zone)
+        return MessageWriter()
+            .put("messageCode", 47)
+            .raw("00000000000"
+                 "04")
+            .text();
+    QString code = QStringLiteral("00");
+    if (type != QLatin1String("1")) {
+        if (auto no = refused(c, sent.value(QStringLiteral("user"))))
+            return *no;
+        if (type == QLatin1String("2")) {
+            zone->temporary = sent;
+            zone->controlType = QStringLiteral("2");
+        } else if (zone->controlType == QLatin1String("2")) {
+            zone->controlType = QStringLiteral("0");
+        }
+    }
+    const auto v = [&](const char *key, const char *fallback) {
+        const QString t = zone->temporary.value(QLatin1String(key));
+        return t.isEmpty() ? QString::fromLatin1(fallback) : t;
+    };
+    return MessageWriter()
+        .put("messageCode", 47)
+        .put("temprature", v("on_temperature", "280"))
+        .put("wet", v("on_wet", "850"))
+        .put("onebyte0", v("fan1", "1"))
+        .put("onebyte1", v("fan2", "0"))
+        .put("onebyte2", v("curtain1", "1"))
+        .put("onebyte3", v("curtain2", "0"))
+        .put("shade_step", v("nets", "5Z"))
+        .put("control_status",
+            zone->controlType == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("0"))
+        .put("responseCode", code)
+        .put("cancel_temperature", v("cancel_temperature", "250"))
+        .put("cancel_wet", v("cancel_wet", "750"))
+        .put("onebyte4", v("loopfan", "1"))
+        .put("times", v("run", "60"))
+        .put("onebyte6", v("side", "A"))
+        .put("onebyte7", v("sky", "Z"))
+        .put("onebyte7", v("keepwarm", "Z"))
+        .put("copyTimes", v("pause", "120"))
+        .put("onebyte7", v("keepwarm2", "Z"))
+        .put("onebyte7", QStringLiteral("0"))
+        .put("ldata", QStringLiteral("0"))
+        .put("ldata", QStringLiteral("0"))
+        .put("onebyte7", v("fan3", "0"))
+        .put("onebyte0", v("extnet1", "Z"))
+        .put("onebyte0", v("extnet2", "Z"))
+        .text();
+}
+
+const QString kHouseSettings = QStringLiteral("runtime/greenhouse.properties");
+
+// 19: the house settings file.
+QByteArray houseSettings(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    if (!c.house->user(user))
+        return QByteArrayLiteral("err unknown user");
+    if (c.in.take("config_name") != kHouseSettings)
+        return QByteArrayLiteral("err no such file");
+    return MessageWriter()
+        .put("messageCode", 19)
+        .put("responseCode", QStringLiteral("00"))
+        .put("lllllldata",
+            c.house->files.value(kHouseSettings, QStringLiteral("ws.rain_delay=300^ws.enabled=1")))
+        .text();
+}
+
+// 20: stores the house settings whole.
+QByteArray storeHouseSettings(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString user = c.in.take("usercode");
+    const QString path = c.in.take("config_name");
+    QString text = c.in.take("lllllldata");
+    if (auto no = refused(c, user))
+        return *no;
+    const bool whole = path == kHouseSettings && text.endsWith(kEndMarker);
+    if (whole) {
+        text.chop(kEndMarker.size());
+        c.house->files[kHouseSettings] = text;
+    }
+    return MessageWriter()
+        .put("messageCode", 20)
+        .put("responseCode", whole ? QStringLiteral("00") : QStringLiteral("01"))
+        .text();
+}
+
+// 16: a drive's travel; the commands are acknowledged with the state.
+QByteArray driveTravel(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString option = c.in.take("option");
+    const int drive = c.in.take("type").toInt();
+    if (!zone)
+        return QByteArrayLiteral("err no such zone");
+    static const char *const names[8]
+        = {"innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"};
+    const QString name = QLatin1String(names[std::clamp(drive, 0, 7)]);
+    if (option == QLatin1String("2"))
+        zone->faultyDrives.remove(name);
+    const int percent = zone->drives.value(name, 40);
+    const bool timed = drive >= 6;
+    MessageWriter w;
+    w.put("messageCode", 16)
+        .put("netStatus", zone->faultyDrives.contains(name) ? QStringLiteral("2") : QStringLiteral("0"))
+        .put("netErrorCode", zone->faultyDrives.contains(name) ? QStringLiteral("1") : QStringLiteral("0"))
+        .put("netMinStep", 0)
+        .put("netMaxStep", timed ? 180 : 12000)
+        .put("netCurStep", timed ? 180 * percent / 100 : 120 * percent)
+        .put("netPercent", percent)
+        .put("netAvgDura", timed ? 0 : 95)
+        .put("netTtlStep", timed ? 0 : 12000)
+        .put("type", timed ? QStringLiteral("1") : QStringLiteral("0"));
+    if (timed)
+        w.put("netMaxStep", 170);
+    return w.text();
+}
+
+// 18: the sensor correction tables; a save stores both whole.
+QByteArray sensorCorrections(MessageCall &c)
+{
+    c.in.take("messageCode");
+    Zone *zone = c.house->zone(c.in.take("serial").toInt());
+    const QString option = c.in.take("option");
+    const QString zoneTable = c.in.take("lllldata");
+    const QString stationTable = c.in.take("lllldata");
+    if (!zone)
+        return MessageWriter().put("messageCode", 18).put("responseCode", QStringLiteral("01")).text();
+    if (option == QLatin1String("1")) {
+        zone->zoneCorrections = zoneTable;
+        zone->stationCorrections = stationTable;
+    }
+    const Readings r = c.farm.readings(*c.house, *zone, c.now);
+    return MessageWriter()
+        .put("messageCode", 18)
+        .put("responseCode", QStringLiteral("00"))
+        .put("temprature", r.value(QStringLiteral("temprature")))
+        .put("wet", r.value(QStringLiteral("wet")))
+        .put("light", r.value(QStringLiteral("light")))
+        .put("light", r.value(QStringLiteral("light")))
+        .put("co2Density", r.value(QStringLiteral("co2Density")))
+        .put("air_temp", r.value(QStringLiteral("air_temp")))
+        .put("air_wet", r.value(QStringLiteral("air_wet")))
+        .put("air_light", r.value(QStringLiteral("air_light")))
+        .put("lllldata", zone->zoneCorrections)
+        .put("lllldata", zone->stationCorrections)
+        .text();
+}
+
 } // namespace
 
 const QList<HandlerEntry> &handlers()
@@ -184,12 +611,26 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 9, zoneQuery},
         {Scope::Controller, 10, fetchFile},
         {Scope::Controller, 11, uploadConfig},
+        {Scope::Controller, 15, manualControl},
+        {Scope::Controller, 47, temporaryControl},
+        {Scope::Controller, 19, houseSettings},
+        {Scope::Controller, 16, driveTravel},
+        {Scope::Controller, 18, sensorCorrections},
+        {Scope::Controller, 20, storeHouseSettings},
         {Scope::Controller, 12, history<false>},
         {Scope::Controller, 52, history<true>},
         {Scope::Controller, 51, cameraList},
         {Scope::Controller, 53, steerCamera},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
+        {Scope::Controller, 41, queryUsers},
+        {Scope::Controller, 42, queryRooms},
+        {Scope::Controller, 43, updateUser},
+        {Scope::Controller, 46, userConfig},
+        {Scope::Controller, 48, companyConfig},
+        {Scope::Cloud, 46, cloudUserHouses},
+        {Scope::Cloud, 81, cloudQueryUsers},
+        {Scope::Cloud, 82, cloudUpdateUser},
     };
     return table;
 }

@@ -168,11 +168,37 @@ bool StandIn::start(QString *error)
             return false;
         }
     }
+    started_ = true;
     return true;
+}
+
+bool StandIn::addHouse(const House &house, QString *error)
+{
+    if (!house.port || farm_.house(house.id)) {
+        *error = QStringLiteral("house %1: needs a port and an id of its own").arg(house.id);
+        return false;
+    }
+    for (const auto &s : servers_)
+        if (s->address == house.address && s->port == house.port) {
+            *error = QStringLiteral("%1:%2 is taken").arg(house.address).arg(house.port);
+            return false;
+        }
+    farm_.houses << house;
+    auto s = std::make_unique<Server>();
+    s->name = house.serverName();
+    s->role = QStringLiteral("controller");
+    s->address = house.address;
+    s->port = house.port;
+    s->house = house.id;
+    s->style = options_.style;
+    Server &added = *s;
+    servers_.push_back(std::move(s));
+    return !started_ || !house.online() || listen(added, error);
 }
 
 void StandIn::stop()
 {
+    started_ = false;
     for (auto &s : servers_)
         s->http.reset();
     held_.clear();

@@ -108,6 +108,10 @@ public:
     bool setZoneOnline(int house, int serial, bool online);
     // Starts or stops a directly reached house's server; a relayed house answers an error.
     bool setHouseOnline(int house, bool online);
+    // Adds a house reached directly at its own address and port, with its
+    // controller server; once started, the server listens at once unless the
+    // house is offline.
+    bool addHouse(const House &house, QString *error);
     // Sign-ins of the house (0: the cloud) answer this error text; empty ends it.
     bool setSignInError(int house, const QString &text);
 
@@ -137,6 +141,7 @@ private:
     std::vector<std::unique_ptr<Held>> held_;
     QList<Heard> heard_;
     int sequence_ = 0;
+    bool started_ = false;
 };
 
 } // namespace standin

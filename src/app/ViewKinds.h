@@ -8,5 +8,12 @@ void registerViewKinds(Navigator &navigator);
 #define TENDWELL_IMPORT_VIEW_PLUGINS                                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LoginPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ZonesPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_OrvelPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_UserPlugin)                                                           \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)                                                           \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ClimatePlugin)                                                        \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ManualPlugin)                                                         \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_AddControlPlugin)                                                      \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)                                                            \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)

@@ -54,6 +54,38 @@ std::optional<QString> NumberText::multiply(const QString &text, int places)
     return tidy(m.captured(1) == QLatin1String("-"), m.captured(2) + fraction, {});
 }
 
+std::optional<QString> NumberText::shift(const QString &text, int places)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("0");
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    QString fraction = m.captured(3);
+    if (fraction.size() < places)
+        fraction += QString(places - fraction.size(), QLatin1Char('0'));
+    return tidy(
+        m.captured(1) == QLatin1String("-"), m.captured(2) + fraction.left(places), fraction.mid(places));
+}
+
+std::optional<QString> NumberText::whole(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("0");
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    return tidy(m.captured(1) == QLatin1String("-"), m.captured(2), {});
+}
+
+bool NumberText::isNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const auto m = decimal().match(text);
+    return m.hasMatch() && !(m.captured(2).isEmpty() && m.captured(3).isEmpty());
+}
+
 QString NumberText::scale(const QString &text, int factor)
 {
     const auto m = decimal().match(text);

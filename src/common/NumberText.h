@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Number texts as the controller sends them: integers in tenths or hundredths,
 // "65535" for a failed sensor. Scaling works on the decimal digits, so it is exact.
@@ -12,6 +13,13 @@ inline bool isFault(const QString &text) { return text == kFault; }
 QString divide(const QString &text, int places);
 // text * 10^places for a decimal text, or none when it is no number or has more places.
 std::optional<QString> multiply(const QString &text, int places);
+// text * 10^places for a decimal text, keeping any places left over ("12.34", 1 gives
+// "123.4"); none when it is no number. "" reads as 0.
+std::optional<QString> shift(const QString &text, int places);
+// The whole-number part of a decimal text, cut toward zero; none when it is no number.
+std::optional<QString> whole(const QString &text);
+// Whether a text reads as a decimal number; "" counts as 0.
+bool isNumber(const QString &text);
 } // namespace NumberText
 
 namespace NumberText {

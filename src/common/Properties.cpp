@@ -44,13 +44,23 @@ QStringList PropertiesText::lines(const QString &text, QChar delimiter)
 
 PropertyMapPtr PropertiesText::map(const QStringList &lines)
 {
-    auto map = std::make_shared<PropertyMap>();
+    std::vector<std::pair<QString, QString>> items;
+    items.reserve(lines.size());
     for (const QString &line : lines) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            map->insert(line, QString());
+        items.emplace_back(eq < 0 ? line : line.left(eq), eq < 0 ? QString() : line.mid(eq + 1));
+    }
+    // Sorted first, the map is built at its end in one pass, which keeps large
+    // configurations cheap; the stable order lets a later duplicate win.
+    const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(items.begin(), items.end(), byKey))
+        std::stable_sort(items.begin(), items.end(), byKey);
+    auto map = std::make_shared<PropertyMap>();
+    for (auto &[key, value] : items) {
+        if (!map->isEmpty() && map->lastKey() == key)
+            map->last() = std::move(value);
         else
-            map->insert(line.left(eq), line.mid(eq + 1));
+            map->insert(map->cend(), std::move(key), std::move(value));
     }
     return map;
 }
@@ -66,9 +76,24 @@ void Properties::sort()
 {
     if (!map_)
         return;
-    std::sort(lines_.begin(), lines_.end(),
-        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
-    fill(lines_);
+    // Lines rebuilt from the map are in key order, which differs from line order
+    // only where a key continues another ("a.b=" sorts before "a="): an
+    // insertion sort puts those few in place in one pass. A text in no order
+    // at all takes the general sort.
+    const auto less
+        = [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
+    qsizetype budget = 8 * lines_.size() + 64;
+    for (qsizetype i = 1; i < lines_.size() && budget > 0; ++i)
+        for (qsizetype j = i; j > 0 && less(lines_[j], lines_[j - 1]) && budget-- > 0; --j)
+            lines_.swapItemsAt(j, j - 1);
+    if (budget <= 0)
+        std::sort(lines_.begin(), lines_.end(), less);
+    // With one line per key the map is the same in any order; only duplicate
+    // keys, where the later line wins, need it built again.
+    if (lines_.size() == map_->size())
+        text_ = lines_.join(kDelimiter);
+    else
+        fill(lines_);
 }
 
 QString Properties::readToString(const QString &, const QString &name)
@@ -139,7 +164,14 @@ bool Properties::readFile()
 
 bool Properties::writeFile()
 {
-    const auto path = pathOf(name_);
+    QString body = text_;
+    body.replace(kDelimiter, QLatin1Char('\n'));
+    return writeFile(name_, body.toUtf8());
+}
+
+bool Properties::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const auto path = pathOf(name);
     if (!path)
         return false;
     QDir().mkpath(QFileInfo(*path).absolutePath());
@@ -147,8 +179,6 @@ bool Properties::writeFile()
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QString body = text_;
-    body.replace(kDelimiter, QLatin1Char('\n'));
-    file.write(body.toUtf8());
+    file.write(bytes);
     return file.commit();
 }

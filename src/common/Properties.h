@@ -45,6 +45,8 @@ public:
     // A name that stays inside the configuration folder, else none.
     static std::optional<QString> pathOf(const QString &name);
     static bool exists(const QString &name);
+    // Replaces a file of the configuration folder with these bytes, whole or not at all.
+    static bool writeFile(const QString &name, const QByteArray &bytes);
 
 private:
     void fill(const QStringList &lines);

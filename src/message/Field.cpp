@@ -50,9 +50,11 @@ qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
     const qsizetype end = reply.size();
     if (position < 0 || position >= end) {
         setStringData(QStringLiteral(""));
+        whole_ = false;
         return end;
     }
     if (kind_ == FIXLEN) {
+        whole_ = end - position >= length_;
         const qsizetype take = std::min<qsizetype>(length_, end - position);
         setStringData(QString::fromUtf8(reply.constData() + position, take));
         return std::min(position + length_, end);
@@ -68,6 +70,7 @@ qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
     const qsizetype start = digitsEnd;
     // A count never reaches past the bytes present.
     const qsizetype take = std::min(count, end - start);
+    whole_ = digitsEnd - position == kind_ && take == count;
     setStringData(QString::fromUtf8(reply.constData() + start, take));
     return start + take;
 }

@@ -22,6 +22,8 @@ public:
     bool fits() const;
     // Reads the field at byte `position` of a UTF-8 reply; returns the position after it.
     qsizetype parseFromString(const QByteArray &reply, qsizetype position);
+    // Whether the last read found the whole field, not a reply that ended before or within it.
+    bool whole() const { return whole_; }
 
     int getFixLen() const { return length_; }
     Kind getType() const { return kind_; }
@@ -36,4 +38,5 @@ private:
     QString data_;
     QByteArray bytes_;
     QString label_;
+    bool whole_ = true;
 };

@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -87,6 +88,13 @@ void ManualClock::advance(qint64 ms)
 }
 
 TimerSlot::TimerSlot(const char *name) : name_(name) { timerSlots().push_back(this); }
+
+// A pending timer dies with its owner; the slot only leaves the registry.
+TimerSlot::~TimerSlot()
+{
+    auto &all = timerSlots();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 void TimerSlot::arm(int ms, QObject *owner, std::function<void()> fire)
 {

@@ -62,6 +62,8 @@ private:
 class TimerSlot {
 public:
     explicit TimerSlot(const char *name);
+    // A slot may belong to an object rather than a class; it leaves the registry with it.
+    ~TimerSlot();
     TimerSlot(const TimerSlot &) = delete;
     TimerSlot &operator=(const TimerSlot &) = delete;
 

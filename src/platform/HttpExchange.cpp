@@ -94,6 +94,23 @@ HttpExchange *HttpExchange::start(QObject *parent, const QByteArray &method, con
     return x;
 }
 
+HttpExchange *HttpExchange::get(QObject *parent, const QUrl &url, int timeoutMs, Fetched done)
+{
+    return start(parent, "GET", url, {}, {}, timeoutMs, [done = std::move(done)](const Response &r) {
+        const QString failure = failureOf(r);
+        done(failure.isEmpty() ? r.body : QByteArray(), failure);
+    });
+}
+
+QString HttpExchange::failureOf(const Response &r)
+{
+    if (!r.ok)
+        return r.error.isEmpty() ? QStringLiteral("no answer") : r.error;
+    if (r.status < 200 || r.status > 299)
+        return QStringLiteral("HTTP %1").arg(r.status);
+    return {};
+}
+
 void HttpExchange::onReadyRead()
 {
     if (finished_)

@@ -36,6 +36,13 @@ public:
     static HttpExchange *start(QObject *parent, const QByteArray &method, const QUrl &url,
         const Headers &headers, const QByteArray &body, int timeoutMs, Done done);
 
+    // Fetches one document; `done` learns its body, or why there is none.
+    using Fetched = std::function<void(const QByteArray &body, const QString &failure)>;
+    static HttpExchange *get(QObject *parent, const QUrl &url, int timeoutMs, Fetched done);
+    // Why a response brings no document: the exchange's own error or the status
+    // line that the server answered; empty for a complete 2xx response.
+    static QString failureOf(const Response &response);
+
     ~HttpExchange() override;
 
 private:

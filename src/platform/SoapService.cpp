@@ -97,10 +97,7 @@ bool plainAction(const QString &action)
     return true;
 }
 
-struct Outcome {
-    bool ok = false;
-    QString text; // the result, or why there is none
-};
+using Outcome = SoapService::Outcome;
 
 // The text of the response element's first child element; the element's own
 // text when it has none (a bare result, or an empty one).
@@ -149,7 +146,7 @@ QString readFault(QXmlStreamReader &xml)
 }
 
 // One pass over the bytes as they came: the reader decodes them once.
-Outcome readReply(const QByteArray &body, const QString &responseName, int status)
+Outcome readReplyOnce(const QByteArray &body, const QString &responseName, int status)
 {
     const bool success = status >= 200 && status < 300;
     const QString httpFailure = QStringLiteral("the server answered HTTP %1").arg(status);
@@ -372,7 +369,7 @@ void SoapService::Private::send(Call c)
         [responseName = op->responseName, onResult = std::move(c.onResult),
             onFailure = std::move(c.onFailure)](const HttpExchange::Response &r) {
             const Outcome outcome
-                = r.ok ? readReply(r.body, responseName, r.status) : Outcome{false, r.error};
+                = r.ok ? readReplyOnce(r.body, responseName, r.status) : Outcome{false, r.error};
             if (outcome.ok) {
                 if (onResult)
                     onResult(outcome.text);
@@ -380,4 +377,9 @@ void SoapService::Private::send(Call c)
                 onFailure(outcome.text);
             }
         });
+}
+
+SoapService::Outcome SoapService::readReply(const QByteArray &body, const QString &responseName, int status)
+{
+    return readReplyOnce(body, responseName, status);
 }

@@ -33,6 +33,12 @@ public:
         const QString &operation, const QStringList &arguments, Result onResult, Failure onFailure = {});
 
     QUrl descriptionUrl() const;
+    // Reads one answer: the result text, or why the call failed.
+    struct Outcome {
+        bool ok = false;
+        QString text;
+    };
+    static Outcome readReply(const QByteArray &body, const QString &responseName, int status);
     bool isLoaded() const;
     void setCallTimeout(int ms); // 60 000 unless set
 

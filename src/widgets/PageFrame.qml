@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tendwell.Style
 
 // The frame of a phone-shaped screen: a header bar with title and header
@@ -92,10 +93,13 @@ Item {
             height: 1
             color: Theme.line
         }
-        Row {
+        // Buttons share the bar's width, so that none is cut off at the edges.
+        RowLayout {
             id: bar
 
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.leftMargin: Theme.pad
+            anchors.rightMargin: Theme.pad
             spacing: Theme.gap
         }
     }

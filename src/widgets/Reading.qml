@@ -45,7 +45,7 @@ ColumnLayout {
             x: valueText.implicitWidth + 6
             anchors.baseline: valueText.baseline
             text: reading.unit
-            visible: reading.unit !== "" && reading.value !== ""
+            visible: reading.unit !== "" && reading.value !== "" && reading.value !== "故障"
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall
             color: Theme.muted

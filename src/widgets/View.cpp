@@ -4,6 +4,23 @@
 #include "Device.h"
 #include "Navigator.h"
 
+#include <QQuickWindow>
+
+namespace {
+QWindow *appWindow()
+{
+    auto *nav = dynamic_cast<Navigator *>(CommonInformation::get().navigator);
+    return nav && nav->stage() ? nav->stage()->window() : nullptr;
+}
+
+void fixSize(QWindow *w, QSize size)
+{
+    w->setMinimumSize(size);
+    w->setMaximumSize(size);
+    w->resize(size);
+}
+} // namespace
+
 View::View(QQuickItem *parent) : QQuickItem(parent)
 {
     connect(&CommonInformation::get(), &CommonInformation::showExitChanged, this, &View::showExitChanged);
@@ -38,6 +55,28 @@ void View::open(const QString &kind, const QVariant &data)
 }
 
 void View::quit() { Device::quit(); }
+
+void View::fillScreen()
+{
+    auto &ci = CommonInformation::get();
+    QWindow *w = appWindow();
+    if (!w)
+        return;
+    const QSize screen = Device::screenSize();
+    // Already full-screen: the size kept before stays the one to go back to.
+    if (!(w->size() == screen && ci.n_width && ci.n_height)) {
+        ci.n_width = w->width();
+        ci.n_height = w->height();
+    }
+    fixSize(w, screen);
+}
+
+void View::restoreWindow()
+{
+    const auto &ci = CommonInformation::get();
+    if (QWindow *w = appWindow(); w && ci.n_width && ci.n_height)
+        fixSize(w, {*ci.n_width, *ci.n_height});
+}
 
 void View::componentComplete()
 {

@@ -39,6 +39,11 @@ protected:
     void open(const QString &kind, const QVariant &data = {});
     // Quits the application.
     void quit();
+    // A full-screen view keeps the window's size in the shared state and
+    // makes the window as large as the screen.
+    void fillScreen();
+    // Back to the window size that a full-screen view kept, when it kept one.
+    void restoreWindow();
     // Called once the layout is complete and the data value set.
     virtual void created() { }
     void componentComplete() override;

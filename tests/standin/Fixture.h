@@ -2,14 +2,15 @@
 #include "Clock.h"
 #include "Dictory.h"
 #include "StandIn.h"
+#include "TestNet.h"
 
 #include <QTcpSocket>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 // This program's own loopback addresses, apart from other test programs.
-inline const QString kAddress = QStringLiteral("127.0.61.1");
-inline const QString kCloud = QStringLiteral("127.0.61.2");
+inline const QString kAddress = testNet(QStringLiteral("127.0.21.1"));
+inline const QString kCloud = testNet(QStringLiteral("127.0.21.2"));
 inline const QString kNs = QStringLiteral("http://mobile.greenhouse.tarnwick.com");
 
 // One raw HTTP connection, so that a test sees exactly what went over the wire

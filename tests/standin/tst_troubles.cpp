@@ -281,8 +281,8 @@ private slots:
         QVERIFY(f.standIn->heard().isEmpty());
 
         standin::Options quiet = Fixture::defaults();
-        quiet.address = QStringLiteral("127.0.61.3");
-        quiet.cloudAddress = QStringLiteral("127.0.61.4");
+        quiet.address = testNet(QStringLiteral("127.0.21.3"));
+        quiet.cloudAddress = testNet(QStringLiteral("127.0.21.4"));
         quiet.control = false;
         standin::StandIn closed(quiet);
         QString error;

@@ -83,6 +83,21 @@ public:
         return true;
     }
     bool click(const QString &name) const { return click(find(name)); }
+    // Scrolls the page so that the named item lies in the window, then clicks it.
+    bool tap(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        if (!item)
+            return false;
+        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+            if (p->inherits("QQuickFlickable")) {
+                auto *content = p->property("contentItem").value<QQuickItem *>();
+                const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+                p->setProperty("contentY", std::max(0.0, y - 300));
+                break;
+            }
+        return click(item);
+    }
     // Clicks a button of the open pop-up.
     bool clickPopup(const QString &popupName, const QString &button) const
     {

@@ -1,27 +1,33 @@
 #pragma once
 #include "AppFixture.h"
 #include "StandIn.h"
+#include "TestNet.h"
 
 // A client and the stand-in farm on loopback addresses of this test's own.
 class FarmFixture : public AppFixture {
 public:
-    static Settings settingsFor(const QString &net)
+    // A web port of 0 leaves the cloud's web host out.
+    static Settings settingsFor(const QString &net, quint16 webPort = 0)
     {
         Settings s = AppFixture::defaults();
         s.local_address = net + QStringLiteral(".1");
         s.cloud_address = net + QStringLiteral(".2");
+        if (webPort) {
+            s.cloud_web_port = webPort;
+            s.catalogue_url = QStringLiteral("http://%1.2:%2/houseconfig.xml").arg(net).arg(webPort);
+        }
         return s;
     }
-    static standin::Options farmFor(const QString &net)
+    static standin::Options farmFor(const QString &net, quint16 webPort = 0)
     {
         standin::Options o;
         o.address = net + QStringLiteral(".1");
         o.cloudAddress = net + QStringLiteral(".2");
-        o.webPort = 0;
+        o.webPort = webPort;
         return o;
     }
-    explicit FarmFixture(const QString &net, QStringList arguments = {})
-        : AppFixture(settingsFor(net), std::move(arguments)), farm(farmFor(net))
+    explicit FarmFixture(const QString &net, QStringList arguments = {}, quint16 webPort = 0)
+        : AppFixture(settingsFor(net, webPort), std::move(arguments)), farm(farmFor(net, webPort))
     {
         QString error;
         started = farm.start(&error);
@@ -47,6 +53,22 @@ public:
         click(QStringLiteral("bt_login"));
         return QTest::qWaitFor([&] { return kind() == QLatin1String("RoomListView"); }, 5000);
     }
+
+    // Signs in to the cloud with real clicks.
+    bool cloudSignIn(const QString &user, const QString &password)
+    {
+        if (!QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
+            return false;
+        type(QStringLiteral("usercode"), user);
+        type(QStringLiteral("userpass"), password);
+        auto *cloud = view()->property("orvellogin").value<QObject *>();
+        if (!cloud->property("checked").toBool())
+            click(QStringLiteral("orvellogin"));
+        click(QStringLiteral("bt_login"));
+        return QTest::qWaitFor([&] { return kind() == QLatin1String("OrvelRoomListView"); }, 5000);
+    }
+    // The value object `name` of the current view.
+    QObject *control(const char *name) const { return view()->property(name).value<QObject *>(); }
 
     standin::StandIn farm;
     bool started = false;

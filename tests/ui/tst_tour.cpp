@@ -1,10 +1,12 @@
 #include "Calendar.h"
 #include "CommonInformation.h"
+#include "Communication.h"
 #include "FarmFixture.h"
 #include "PagedChart.h"
 #include "TestSuites.h"
 
 #include <QDir>
+#include <functional>
 
 namespace {
 // What a kind needs before it shows its data: the charts fetch a day or a month
@@ -41,9 +43,70 @@ const QMap<QString, Preparation> &preparations()
 QStringList *warningSink = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    // The headless platform cannot pass size limits on to a window system; a
+    // full-screen view changes them, so its notice is no fault of ours.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg && warningSink)
         warningSink->append(message);
 }
+
+// Kinds that send nothing when they open.
+const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLiteral("OrvelLoginRoomView"),
+    QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
+    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+    QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView")};
+// Kinds that belong to the cloud account rather than to the signed-in house.
+const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("OrvelChangePasswordView"),
+    QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
+    QStringLiteral("OrvelRoomConstraintView")};
+
+struct HouseState {
+    QString address;
+    qint64 port;
+    QString usercode, usertype;
+};
+
+// Points the client at the cloud under the demo cloud supervisor, or back at the house.
+void pointAt(const QString &kind, const HouseState &house)
+{
+    auto &ci = CommonInformation::get();
+    if (kCloud.contains(kind)) {
+        HostConnection::setServerip(ci.orvelAddr());
+        HostConnection::setPort(ci.orvelPort);
+        ci.usercode = QStringLiteral("farmadmin");
+        ci.passwd = QStringLiteral("yun2024");
+        ci.usertype = QStringLiteral("1");
+        ci.m_port = QStringLiteral("3550");
+        ci.setSerial(QStringLiteral("1"));
+    } else {
+        HostConnection::setServerip(house.address);
+        HostConnection::setPort(house.port);
+        ci.usercode = house.usercode;
+        ci.usertype = house.usertype;
+    }
+}
+
+// Kinds that are reached the way a grower reaches them, so that they show real data.
+bool fetchConfiguration(FarmFixture &f, const QString &kind)
+{
+    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
+    f.tick(300);
+    if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 1500))
+        return false;
+    const int asked = f.farm.heard(10).size();
+    f.click(QStringLiteral("bt_auto"));
+    if (!QTest::qWaitFor(
+            [&] { return f.farm.heard(10).size() > asked && f.kind() == QLatin1String("AutoMenuView"); },
+            1500))
+        return false;
+    if (kind != QLatin1String("AutoMenuView"))
+        f.app->navigator()->replace(kind);
+    return f.kind() == kind;
+}
+const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
+    {QStringLiteral("AutoMenuView"), fetchConfiguration},
+};
 } // namespace
 
 // Opens every view kind with the stand-in's demo data, fails on any QML
@@ -65,12 +128,40 @@ private slots:
             QDir().mkpath(folder);
             QVERIFY(f.screenshot().save(folder + QStringLiteral("/GreenHouseLoginView.png")));
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
-            CommonInformation::get().roomListSelectedIndex = 0;
-            CommonInformation::get().setSerial(QStringLiteral("1"));
-            CommonInformation::get().cameras = {{QStringLiteral("东区番茄 1号摄像头"),
-                QStringLiteral("rtmp://127.0.33.1:19350/live"), QStringLiteral("east")}};
+            auto &ci = CommonInformation::get();
+            ci.roomListSelectedIndex = 0;
+            ci.setSerial(QStringLiteral("1"));
+            ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"), QStringLiteral("rtmp://127.0.33.1:19350/live"),
+                QStringLiteral("east")}};
+            const HouseState house{
+                HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
+            // What a kind needs before it shows real data.
+            const QMap<QString, std::function<void()>> prepare = {
+                {QStringLiteral("LocalView"),
+                    [&] {
+                        const QString a = f.farm.options().address;
+                        const QByteArray list = QStringLiteral(
+                            "<localhouses><house ip=\"%1\" name=\"绿野一号\" port=\"3550\" user=\"admin\" "
+                            "housetype=\"1\" zone=\"4\"/><house ip=\"%1\" name=\"番茄工厂\" port=\"3551\" "
+                            "user=\"admin\" housetype=\"3\" zone=\"3\"/></localhouses>")
+                                                    .arg(a)
+                                                    .toUtf8();
+                        QVERIFY(Properties::writeFile(QStringLiteral("localhouseconfig.xml"), list));
+                    }},
+            };
             for (const QString &kind : f.app->navigator()->kinds()) {
-                f.app->navigator()->replace(kind);
+                pointAt(kind, house);
+                if (prepare.contains(kind))
+                    prepare[kind]();
+                if (const auto reach = kPrepared.value(kind)) {
+                    QVERIFY2(reach(f, kind), qPrintable(kind));
+                    QTest::qWait(100);
+                    QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
+                    continue;
+                }
+                // Kinds that need navigation data to show real data.
+                static const QHash<QString, QVariant> data{{QStringLiteral("LimitSwitcherStatusView"), 3}};
+                f.app->navigator()->replace(kind, data.value(kind));
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
                 const Preparation preparation = preparations().value(kind);
@@ -80,8 +171,7 @@ private slots:
                 const bool answered = QTest::qWaitFor(
                     [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); },
                     1500);
-                QVERIFY2(answered || !preparation.asks || kind == QLatin1String("GreenHouseLoginView"),
-                    qPrintable(kind));
+                QVERIFY2(answered || kQuiet.contains(kind) || !preparation.asks, qPrintable(kind));
                 QTest::qWait(100);
                 QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
             }

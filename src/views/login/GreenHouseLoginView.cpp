@@ -147,12 +147,8 @@ GreenHouseLoginView::Mode GreenHouseLoginView::mode() const
 void GreenHouseLoginView::bt_login_clickHandler()
 {
     auto &ci = CommonInformation::get();
-    if (!Properties::exists(HouseTypeUtils::fileName))
-        return alert(QStringLiteral("首次签到，请点击左上角的图标下载系统配置!"));
-    if (usercode->text().trimmed().isEmpty())
-        return alert(QStringLiteral("请输入您的用户代码"));
-    if (userpass->text().trimmed().isEmpty())
-        return alert(QStringLiteral("请输入您的密码"));
+    if (const auto refusal = HouseSignIn::refusal(usercode->text(), userpass->text()))
+        return alert(*refusal);
     ci.loginType = QStringLiteral("0");
     // What goes out is what the reply acts on, whatever the inputs say by then.
     const QString user = usercode->normalised();
@@ -168,6 +164,7 @@ void GreenHouseLoginView::bt_login_clickHandler()
     }
     case Mode::Monitor:
         ci.usercode = usercode->text();
+        ci.monitorUsercode = ci.usercode;
         SavedSignIns::savePair(SavedSignIns::monitor, user, password);
         ci.roomListStatus = true;
         open(QStringLiteral("LocalView"));
@@ -197,18 +194,8 @@ void GreenHouseLoginView::bt_login_clickHandler()
 
 void GreenHouseLoginView::onHouseReply(Mode m, const LoginReply &reply)
 {
-    auto &ci = CommonInformation::get();
-    if (reply.isError)
-        return alert(QStringLiteral("登录失败,请联系售后服务:\n") + reply.error);
-    if (!reply.accepted()) {
-        ci.wifiAddress.clear();
-        return alert(QStringLiteral("登录失败,请检查用户名密码"));
-    }
-    ci.usercode = reply.user;
-    ci.usertype = reply.usertype.trimmed();
-    ci.wifiAddress = OS::getNetworkAddress();
-    ci.housetype = reply.housetype;
-    ci.houseid = reply.houseid;
+    if (const auto failure = HouseSignIn::accept(reply))
+        return alert(*failure);
     if (m == Mode::Local)
         SavedSignIns::savePair(SavedSignIns::local, reply.user, reply.password);
     open(QStringLiteral("RoomListView"));
@@ -241,6 +228,7 @@ void GreenHouseLoginView::onCloudReply(const QString &user, const QString &passw
     ci.passwd = password;
     ci.usercode = user;
     ci.usertype = usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
     ci.orvelHouses = houses.trimmed();
     ci.orvelUserCode = user;
     ci.orvelUserPwd = password;

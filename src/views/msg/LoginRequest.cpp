@@ -2,6 +2,7 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "Platform.h"
 #include "Util.h"
 
 LoginRequest::LoginRequest(QObject *parent) : Request(40, parent)
@@ -61,4 +62,32 @@ void LoginRequest::login(
         if (callback)
             callback(out);
     });
+}
+
+std::optional<QString> HouseSignIn::refusal(const QString &usercode, const QString &password)
+{
+    if (!Properties::exists(HouseTypeUtils::fileName))
+        return QStringLiteral("首次签到，请点击左上角的图标下载系统配置!");
+    if (usercode.trimmed().isEmpty())
+        return QStringLiteral("请输入您的用户代码");
+    if (password.trimmed().isEmpty())
+        return QStringLiteral("请输入您的密码");
+    return std::nullopt;
+}
+
+std::optional<QString> HouseSignIn::accept(const LoginReply &reply)
+{
+    auto &ci = CommonInformation::get();
+    if (reply.isError)
+        return QStringLiteral("登录失败,请联系售后服务:\n") + reply.error;
+    if (!reply.accepted()) {
+        ci.wifiAddress.clear();
+        return QStringLiteral("登录失败,请检查用户名密码");
+    }
+    ci.usercode = reply.user;
+    ci.usertype = reply.usertype.trimmed();
+    ci.wifiAddress = OS::getNetworkAddress();
+    ci.housetype = reply.housetype;
+    ci.houseid = reply.houseid;
+    return std::nullopt;
 }

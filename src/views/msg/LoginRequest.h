@@ -26,3 +26,15 @@ public:
     // Parses a reply; also selects the signed-in house type's captions.
     static LoginReply read(const QByteArray &reply);
 };
+
+// What every sign-in to a house on the farm network shares: the checks before
+// anything is sent and what an answer does to the shared state.
+namespace HouseSignIn {
+// Why a sign-in cannot start (no house-type catalogue yet, an empty user code
+// or password), or none.
+std::optional<QString> refusal(const QString &usercode, const QString &password);
+// An accepted answer makes its user and house the signed-in ones and gives
+// none; any other answer gives the text to show, and a refused one ends the
+// network-change check until the next local sign-in.
+std::optional<QString> accept(const LoginReply &reply);
+} // namespace HouseSignIn

@@ -6,6 +6,8 @@ OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
 {
     request = fields({"messageCode", "usercode", "userpsswd", "lllldata"});
     response = fields({"messageCode", "responseCode", "usertype", "lllldata"});
+    // The cloud lists refresh on one object; its callback carries over.
+    reusable = true;
 }
 
 CloudReply OrvelLoginRequest::read(const QByteArray &reply)

@@ -16,7 +16,14 @@ QList<Field> QueryRoomListRequest::recordFields()
         "wind_speed", "has_rain"});
 }
 
-std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply)
+namespace {
+bool allWhole(const QList<Field> &fields)
+{
+    return std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.whole(); });
+}
+} // namespace
+
+std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply, int lists)
 {
     ZoneReply out;
     QList<Field> head = fields({"messageCode", "size"});
@@ -31,18 +38,23 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply)
     const QList<Field> recordProto = recordFields();
     const QList<Field> soilProto = fields({"gndtemp", "gndwet", "gndec", "gndsalt", "gndtds"});
     out.records.reserve(n);
+    bool whole = true;
     for (qlonglong z = 0; z < n; ++z) {
         ZoneRecord record;
         record.fields = recordProto;
         position = parse(reply, record.fields, position);
+        whole = whole && allWhole(record.fields);
         for (int g = 0; g < 3; ++g) {
             SoilGroup soil = soilProto;
             position = parse(reply, soil, position);
+            whole = whole && allWhole(soil);
             record.soil << soil;
         }
         out.records << record;
+        if (whole)
+            out.held = z + 1;
     }
-    for (int l = 1; l <= 16; ++l) {
+    for (int l = 1; l <= std::min(lists, 16); ++l) {
         if (position >= reply.size())
             break;
         Field value = Dictory::clone(l == ZoneExtraLists::valveTimes || l == ZoneExtraLists::text ? "lldata"
@@ -52,6 +64,8 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply)
         QStringList &list = out.extra.lists[size_t(l - 1)];
         for (qlonglong z = 0; z < n; ++z) {
             position = value.parseFromString(reply, position);
+            if (!value.whole())
+                return out;
             list << value.getData();
             if (l == ZoneExtraLists::valveTimes)
                 out.extra.valveTimesSplit << value.getData().split(QLatin1Char('^'));

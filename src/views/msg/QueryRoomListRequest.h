@@ -84,6 +84,9 @@ struct ZoneExtraLists {
 struct ZoneReply {
     QList<ZoneRecord> records;
     ZoneExtraLists extra;
+    // How many of the first records the reply holds whole; a cut reply fills
+    // the rest with empty fields.
+    qsizetype held = 0;
 };
 
 // Message 9: every zone of the signed-in house with its live readings.
@@ -92,7 +95,9 @@ class QueryRoomListRequest : public Request {
 public:
     explicit QueryRoomListRequest(QObject *parent = nullptr);
     void query(const QString &usercode, std::function<void(const ZoneReply &)> callback);
-    // Parses a reply; none when it claims more zones than it has bytes.
-    static std::optional<ZoneReply> read(const QByteArray &reply);
+    // Parses a reply, reading at most `lists` of the lists after the records;
+    // none when it claims more zones than it has bytes. A list ends where the
+    // reply does, so a cut reply never gives a value that it does not hold.
+    static std::optional<ZoneReply> read(const QByteArray &reply, int lists = 16);
     static QList<Field> recordFields();
 };

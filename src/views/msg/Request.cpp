@@ -51,11 +51,13 @@ void Request::send(
         MessageUtil::pack(request), this,
         [this, handle = std::move(handle)](const QByteArray &reply) {
             handle(reply);
-            deleteLater();
+            if (!reusable)
+                deleteLater();
         },
         [this, failed = std::move(failed)] {
             if (failed)
                 failed();
-            deleteLater();
+            if (!reusable)
+                deleteLater();
         });
 }

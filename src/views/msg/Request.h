@@ -31,4 +31,7 @@ protected:
     static qsizetype parse(const QByteArray &reply, QList<Field> &fields, qsizetype position = 0);
     static QList<Field> fields(std::initializer_list<const char *> names);
     void set(int i, const QString &text) { request[i].setStringData(text); }
+    // A request that a screen sends again keeps itself after each reply; it
+    // still dies with its parent.
+    bool reusable = false;
 };

@@ -4,6 +4,7 @@
 #include "CommonInformation.h"
 #include "ConfigMessages.h"
 #include "NumberText.h"
+#include "OutputMask.h"
 #include "Platform.h"
 #include "QueryRoomListRequest.h"
 #include "ZoneTexts.h"
@@ -36,9 +37,6 @@ void showDrive(LabelValue *label, const QString &status, const QString &percent)
     }
 }
 } // namespace
-
-const int RoomDetailView::kSwitcherKeys[16] = {1, 2, 16, 17, 5, 6, 7, 14, 15, 12, 13, 3, 4, 10, 11, 8};
-const int RoomDetailView::kWaterKeys[16] = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 18, 19, 9, 20, 21, 22};
 
 RoomDetailView::RoomDetailView(QQuickItem *parent) : View(parent)
 {
@@ -192,8 +190,8 @@ void RoomDetailView::onReply(const ZoneReply &reply)
                                                                    : QString();
             indicators_[key - 1] = entry;
         };
-        paint(switcher, kSwitcherKeys[p]);
-        paint(water, kWaterKeys[p]);
+        paint(switcher, OutputMask::switcherKeys[p]);
+        paint(water, OutputMask::waterKeys[p]);
     }
     emit indicatorsChanged();
 

@@ -100,10 +100,6 @@ public:
     void bt_auto_clickHandler();
     void bt_camera_clickHandler();
 
-    // The caption key of each indicator's mask position, by mask.
-    static const int kSwitcherKeys[16];
-    static const int kWaterKeys[16];
-
 signals:
     void indicatorsChanged();
     void soilChanged();

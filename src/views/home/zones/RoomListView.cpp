@@ -171,5 +171,6 @@ void RoomListView::enter_roomlist_clickHandler()
     HostConnection::setServerip(ci.orvelAddr());
     ci.passwd = ci.orvelUserPwd;
     ci.usercode = ci.orvelUserCode;
+    ci.usertype = ci.orvelUserType;
     leave(QStringLiteral("OrvelRoomListView"));
 }

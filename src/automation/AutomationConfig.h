@@ -1,0 +1,78 @@
+#pragma once
+#include "Properties.h"
+
+#include <QStringList>
+#include <optional>
+
+// A numbered list of the configuration: a count key and entries
+// <prefix>.<n>.<field> for n from `first` to the count (less one when the list
+// counts from 0).
+struct NumberedList {
+    QString prefix;
+    QString countKey;
+    QStringList fields;
+    int first = 1;
+
+    // prefix "warn" gives count key "warn.size" and entries "warn.<n>.<field>".
+    static NumberedList of(const QString &prefix, const QStringList &fields, int first = 1)
+    {
+        return {prefix, prefix + QStringLiteral(".size"), fields, first};
+    }
+    QString key(int n, const QString &field) const
+    {
+        return prefix + QLatin1Char('.') + QString::number(n) + QLatin1Char('.') + field;
+    }
+};
+
+// The zone's automation configuration as a model: the map of
+// CommonInformation::config, read and changed key by key. Values are text; a
+// number that an editor computes is written as exact decimal text.
+class AutomationConfig {
+public:
+    // Over the shared configuration; an unfilled one gets an empty map.
+    AutomationConfig();
+    explicit AutomationConfig(PropertyMapPtr map);
+
+    PropertyMap &map() { return *map_; }
+    const PropertyMapPtr &ptr() const { return map_; }
+
+    bool has(const QString &key) const { return map_->contains(key); }
+    // The stored text, or none for an absent key. A key stored without "="
+    // is present with a null text.
+    std::optional<QString> value(const QString &key) const;
+    QString text(const QString &key) const { return map_->value(key); }
+    void set(const QString &key, const QString &text)
+    {
+        map_->insert(key, text.isNull() ? QString("") : text);
+    }
+    void remove(const QString &key) { map_->remove(key); }
+    // Copies a key; an absent or bare source leaves the target as the source is.
+    void copy(const QString &from, const QString &to);
+
+    // Empty text reads as 0; an absent key or a key without a value is no number.
+    bool isNumber(const QString &key) const;
+    // The whole-number part of a count, 0 when absent or no number.
+    int count(const QString &key) const;
+    // A stored number, or none.
+    std::optional<double> number(const QString &key) const;
+
+    // Every entry of a list moves in and out whole: a field the moved entry
+    // lacks is absent at its new place.
+    void moveEntry(const NumberedList &list, int from, int to);
+    void removeEntry(const NumberedList &list, int n);
+    // Deletes entry k: the later entries move down by one, the last goes, the count drops.
+    void deleteEntry(const NumberedList &list, int k);
+    // Frees place k: entries from the last down to k move up by one and the
+    // count rises; k is then empty for the caller to write.
+    void openEntry(const NumberedList &list, int k);
+    // The number a new last entry takes; the count rises to it.
+    int appendEntry(const NumberedList &list);
+    int size(const NumberedList &list) const { return count(list.countKey); }
+
+    // Whether a text can stand in the configuration's text form, which has no escaping.
+    static bool storable(const QString &text);
+    static const QString kNotStorable;
+
+private:
+    PropertyMapPtr map_;
+};

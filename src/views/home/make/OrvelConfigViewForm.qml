@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.Make
+
+OrvelConfigView {
+    id: view
+
+    objectName: "OrvelConfigView"
+
+    ConfigListForm {
+        view: view
+    }
+}

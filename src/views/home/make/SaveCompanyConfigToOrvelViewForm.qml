@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.Make
+
+SaveCompanyConfigToOrvelView {
+    id: view
+
+    objectName: "SaveCompanyConfigToOrvelView"
+
+    ConfigSaveForm {
+        view: view
+    }
+}

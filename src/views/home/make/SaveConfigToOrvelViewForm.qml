@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.Make
+
+SaveConfigToOrvelView {
+    id: view
+
+    objectName: "SaveConfigToOrvelView"
+
+    ConfigSaveForm {
+        view: view
+    }
+}

@@ -1,0 +1,302 @@
+#include "AdjustSensorsView.h"
+
+#include "CommonInformation.h"
+#include "ControlMessages.h"
+#include "NumberText.h"
+#include "Platform.h"
+
+namespace {
+struct Sensor {
+    const char *radio, *prefix;
+    int table, ratio;
+    const char *caption;
+};
+const Sensor kSensors[8] = {{"rb_temp", "temperature", 0, 10, "温度"}, {"rb_wet", "wet", 0, 10, "湿度"},
+    {"rb_light1", "light1", 0, 1, "光照1"}, {"rb_light2", "light2", 0, 1, "光照2"},
+    {"rb_co2", "co2", 0, 1, "二氧化碳"}, {"rb_ws_temp", "ws_temperature", 1, 10, "气象站温度"},
+    {"rb_ws_wet", "ws_wet", 1, 10, "气象站湿度"}, {"rb_ws_light", "ws_light", 1, 1, "气象站光照"}};
+const char *const kReadings[8]
+    = {"lb_temp", "lb_wet", "lb_light1", "lb_light2", "lb_co2", "lb_ws_temp", "lb_ws_wet", "lb_ws_light"};
+
+QString key(const QString &p, int i, const char *what)
+{
+    return p + QLatin1Char('.') + QString::number(i) + QLatin1Char('.') + QLatin1String(what);
+}
+
+QString text(const PropertyMapPtr &map)
+{
+    Properties p;
+    p.saveFromObject(map);
+    p.sort();
+    return p.readToString(QStringLiteral("^"));
+}
+} // namespace
+
+AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
+    : View(parent), request_(new AdjustSensorsRequest(this))
+{
+    back->setIcon(QStringLiteral("back"));
+    home->setIcon(QStringLiteral("home"));
+    upd_pwd->setIcon(QStringLiteral("key"));
+    bt_exit->setIcon(QStringLiteral("exit"));
+    for (int i = 0; i < 8; ++i) {
+        auto *r = new ToggleValue(this, kSensors[i].radio, QString::fromUtf8(kSensors[i].caption));
+        connect(r, &ToggleValue::clicked, this, [this, i] { choose(i); });
+        radios << r;
+        shown << new LabelValue(this, kReadings[i], QString::fromUtf8(kSensors[i].caption));
+    }
+    connect(increase, &ToggleValue::clicked, this, [this] {
+        increase->setChecked(true);
+        decrease->setChecked(false);
+    });
+    connect(decrease, &ToggleValue::clicked, this, [this] {
+        decrease->setChecked(true);
+        increase->setChecked(false);
+    });
+    connect(save_point, &ActionValue::triggered, this, &AdjustSensorsView::savePoint);
+    connect(delete_point, &ActionValue::triggered, this, &AdjustSensorsView::deletePoint);
+    connect(back, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomDetailView")); });
+    connect(home, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomListView")); });
+    connect(upd_pwd, &ActionValue::triggered, this, [this] { open(QStringLiteral("ChangePasswordView")); });
+    connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
+    maps_[0] = std::make_shared<PropertyMap>();
+    maps_[1] = std::make_shared<PropertyMap>();
+}
+
+QVariantList AdjustSensorsView::sensors() const
+{
+    QVariantList out;
+    for (auto *r : radios)
+        out << QVariant::fromValue(r);
+    return out;
+}
+
+QVariantList AdjustSensorsView::readings() const
+{
+    QVariantList out;
+    for (auto *l : shown)
+        out << QVariant::fromValue(l);
+    return out;
+}
+
+int AdjustSensorsView::idx() const { return kSensors[chosen_].table; }
+
+void AdjustSensorsView::created()
+{
+    auto &ci = CommonInformation::get();
+    for (auto *l : shown)
+        l->setText(QStringLiteral("0"));
+    if (ci.housetype == HouseType::TORVANE)
+        for (int i : {2, 3}) {
+            radios[i]->setVisible(false);
+            shown[i]->setVisible(false);
+        }
+    upd_pwd->setEnabled(canOpen(QStringLiteral("ChangePasswordView")));
+    bt_exit->setVisible(ci.showExit());
+    lb_title->setText(
+        QString::number(ci.houseid) + QStringLiteral("号温室") + ci.serial() + QStringLiteral("号区"));
+    choose(0);
+    option_ = 0;
+    request_->send([this](const CorrectionReply &r) { onCallback(r); }, QStringLiteral("0"));
+}
+
+void AdjustSensorsView::tell(const QString &text, const QString &title)
+{
+    if (auto *boxes = CommonInformation::get().messageBoxes)
+        boxes->show(text, title);
+}
+
+void AdjustSensorsView::choose(int sensor)
+{
+    chosen_ = sensor;
+    for (int i = 0; i < 8; ++i)
+        radios[i]->setChecked(i == sensor);
+    refresh();
+}
+
+void AdjustSensorsView::onCallback(const CorrectionReply &r)
+{
+    if (r.code != QLatin1String("00")) {
+        if (option_ == 1)
+            tell(QStringLiteral("保存失败") + r.stationTable, QStringLiteral("失败"));
+        else
+            tell(QStringLiteral("获取传感器校正信息失败"), QStringLiteral("提示"));
+        return;
+    }
+    if (option_ == 1)
+        tell(QStringLiteral("保存成功"), QStringLiteral("成功"));
+    for (int i = 0; i < 8; ++i) {
+        const QString v = r.readings.value(i);
+        const bool tenths = i == 0 || i == 1 || i == 5 || i == 6;
+        shown[i]->setText(NumberText::isFault(v) ? QStringLiteral("故障/未安装")
+                : tenths                         ? NumberText::divide(v, 1)
+                                                 : (v.isEmpty() ? QStringLiteral("0") : v));
+    }
+    if (option_ == 0) {
+        queried_ = true;
+        const QString tables[2] = {r.zoneTable, r.stationTable};
+        for (int t = 0; t < 2; ++t)
+            if (!tables[t].isEmpty()) {
+                Properties p;
+                p.saveFromString(tables[t], QStringLiteral("^"));
+                maps_[t] = p.readToObject();
+                if (!maps_[t])
+                    maps_[t] = std::make_shared<PropertyMap>();
+            }
+    }
+    refresh();
+}
+
+void AdjustSensorsView::refresh()
+{
+    const Sensor &s = kSensors[chosen_];
+    const QString reading = shown[chosen_]->text();
+    bool ok = false;
+    reading.toDouble(&ok);
+    col_value->setText(ok ? reading : QStringLiteral("0"));
+    increase->setChecked(true);
+    decrease->setChecked(false);
+    cor_value->setText(QStringLiteral("0"));
+    for (const QVariant &old : std::as_const(points_))
+        old.value<QObject *>()->deleteLater();
+    points_.clear();
+    selected_ = -1;
+    const PropertyMap &m = *maps_[s.table];
+    const QString p = QString::fromLatin1(s.prefix);
+    if (m.contains(p + QStringLiteral(".size"))) {
+        const int n = m.value(p + QStringLiteral(".size")).toInt();
+        const int places = s.ratio == 10 ? 1 : 0;
+        // A row: the caption, the collected value as text and the correction as unit.
+        for (int i = 1; i <= n; ++i) {
+            auto *row = new LabelValue(this, "point", QString::fromUtf8(s.caption));
+            row->setObjectName(QStringLiteral("point%1").arg(i));
+            row->setText(NumberText::divide(m.value(key(p, i, "colvalue")), places));
+            row->setUnit(NumberText::divide(m.value(key(p, i, "corvalue")), places));
+            connect(row, &LabelValue::tapped, this, [this, i] { pickRow(i - 1); });
+            points_ << QVariant::fromValue(row);
+        }
+    }
+    emit pointsChanged();
+}
+
+void AdjustSensorsView::pickRow(int row)
+{
+    if (row < 0 || row >= points_.size())
+        return;
+    selected_ = row;
+    for (int i = 0; i < points_.size(); ++i)
+        points_[i].value<LabelValue *>()->setColor(i == row ? QStringLiteral("selected") : QString());
+    const auto *point = points_.at(row).value<LabelValue *>();
+    QString col = point->text();
+    QString cor = point->unit();
+    const bool negative = cor.startsWith(QLatin1Char('-'));
+    if (col.startsWith(QLatin1Char('-')))
+        col.remove(0, 1);
+    if (negative)
+        cor.remove(0, 1);
+    col_value->setText(col);
+    cor_value->setText(cor);
+    decrease->setChecked(negative);
+    increase->setChecked(!negative);
+    emit pointsChanged();
+}
+
+bool AdjustSensorsView::refuse()
+{
+    if (CommonInformation::get().usertype == QLatin1String("2")) {
+        tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+        return true;
+    }
+    // Empty tables would replace the controller's.
+    if (!queried_) {
+        tell(QStringLiteral("没有读取到校正表，暂时不能修改，请稍后重新进入"), QStringLiteral("提示"));
+        return true;
+    }
+    return false;
+}
+
+void AdjustSensorsView::savePoint()
+{
+    if (refuse())
+        return;
+    if (col_value->text().isEmpty()) {
+        tell(QStringLiteral("请您输入采集值！"), QStringLiteral("错误"));
+        return;
+    }
+    if (cor_value->text().isEmpty()) {
+        tell(QStringLiteral("请您输入修正值！"), QStringLiteral("错误"));
+        return;
+    }
+    const Sensor &s = kSensors[chosen_];
+    const qint64 col = NumberText::scale(col_value->text(), s.ratio).toLongLong();
+    if (col < 0) {
+        tell(QStringLiteral("不支持负值修正！"), QStringLiteral("错误"));
+        return;
+    }
+    const qint64 cor
+        = NumberText::scale(cor_value->text(), s.ratio).toLongLong() * (decrease->checked() ? -1 : 1);
+    PropertyMap &m = map();
+    const QString p = QString::fromLatin1(s.prefix);
+    const QString sizeKey = p + QStringLiteral(".size");
+    const auto write = [&](int i, qint64 c, qint64 r) {
+        m[key(p, i, "colvalue")] = QString::number(c);
+        m[key(p, i, "corvalue")] = QString::number(r);
+    };
+    if (!m.contains(sizeKey)) {
+        write(1, col, cor);
+        m[sizeKey] = QStringLiteral("1");
+    } else {
+        const int n = m.value(sizeKey).toInt();
+        int at = 1;
+        bool same = false;
+        for (int i = n; i >= 1; --i) {
+            const qint64 c = m.value(key(p, i, "colvalue")).toLongLong();
+            if (c == col) {
+                m[key(p, i, "corvalue")] = QString::number(cor);
+                same = true;
+                break;
+            }
+            if (c < col) {
+                at = i + 1;
+                break;
+            }
+        }
+        if (!same) {
+            for (int i = n; i >= at; --i) {
+                m[key(p, i + 1, "colvalue")] = m.value(key(p, i, "colvalue"));
+                m[key(p, i + 1, "corvalue")] = m.value(key(p, i, "corvalue"));
+            }
+            write(at, col, cor);
+            m[sizeKey] = QString::number(n + 1);
+        }
+    }
+    sendSave();
+}
+
+void AdjustSensorsView::deletePoint()
+{
+    if (refuse())
+        return;
+    if (selected_ < 0) {
+        tell(QStringLiteral("请选择要删除的配置"), QStringLiteral("错误"));
+        return;
+    }
+    PropertyMap &m = map();
+    const QString p = QString::fromLatin1(kSensors[chosen_].prefix);
+    const int n = m.value(p + QStringLiteral(".size")).toInt();
+    for (int i = selected_ + 1; i < n; ++i) {
+        m[key(p, i, "colvalue")] = m.value(key(p, i + 1, "colvalue"));
+        m[key(p, i, "corvalue")] = m.value(key(p, i + 1, "corvalue"));
+    }
+    m.remove(key(p, n, "colvalue"));
+    m.remove(key(p, n, "corvalue"));
+    m[p + QStringLiteral(".size")] = QString::number(std::max(0, n - 1));
+    sendSave();
+}
+
+void AdjustSensorsView::sendSave()
+{
+    option_ = 1;
+    if (!request_->send({}, QStringLiteral("1"), text(maps_[0]), text(maps_[1])))
+        tell(QStringLiteral("校正表太长，无法保存"), QStringLiteral("失败"));
+}

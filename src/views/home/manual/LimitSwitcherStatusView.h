@@ -1,0 +1,82 @@
+#pragma once
+#include "Inputs.h"
+#include "Values.h"
+#include "View.h"
+
+class LimitSwitcherStatusMessage;
+class Field;
+
+// The travel state of one drive and its maintenance commands.
+class LimitSwitcherStatusView : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(LabelValue *title MEMBER title CONSTANT)
+    Q_PROPERTY(QVariantList readings READ readings CONSTANT)
+    Q_PROPERTY(QVariantList actions READ actions CONSTANT)
+    Q_PROPERTY(QVariantList advanced READ advanced CONSTANT)
+    Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged)
+    Q_PROPERTY(NumberInput *all_sec1 MEMBER all_sec1 CONSTANT)
+    Q_PROPERTY(NumberInput *all_sec2 MEMBER all_sec2 CONSTANT)
+    Q_PROPERTY(ActionValue *setup_total_time MEMBER setup_total_time CONSTANT)
+    Q_PROPERTY(ActionValue *set_to_begin MEMBER set_to_begin CONSTANT)
+    Q_PROPERTY(ActionValue *set_to_end MEMBER set_to_end CONSTANT)
+    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
+    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
+public:
+    explicit LimitSwitcherStatusView(QQuickItem *parent = nullptr);
+
+    TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
+    LabelValue *const title = new LabelValue(this, "title");
+    LabelValue *const lb_status = new LabelValue(this, "lb_status", QStringLiteral("状态"));
+    LabelValue *const lb_error = new LabelValue(this, "lb_error", QStringLiteral("错误码"));
+    LabelValue *const lable_min = new LabelValue(this, "lable_min", QStringLiteral("最小步数："));
+    LabelValue *const label_max = new LabelValue(this, "label_max", QStringLiteral("最长步数："));
+    LabelValue *const label_cur = new LabelValue(this, "label_cur", QStringLiteral("当前步数："));
+    LabelValue *const lb_percent = new LabelValue(this, "lb_percent", QStringLiteral("位置："));
+    LabelValue *const lb_avg = new LabelValue(this, "lb_avg", QStringLiteral("平均时长："));
+    LabelValue *const label_total = new LabelValue(this, "label_total", QStringLiteral("总步数："));
+    ActionValue *const refresh = new ActionValue(this, "refresh", QStringLiteral("刷新"));
+    ActionValue *const restore = new ActionValue(this, "restore", QStringLiteral("清除故障"));
+    ActionValue *const more_button = new ActionValue(this, "more_button", QStringLiteral("更多"));
+    ActionValue *const reset_min = new ActionValue(this, "reset_min", QStringLiteral("最小位置复位"));
+    ActionValue *const reset_max = new ActionValue(this, "reset_max", QStringLiteral("最大位置复位"));
+    ActionValue *const recal_min = new ActionValue(this, "recal_min", QStringLiteral("重新标定最小位置"));
+    ActionValue *const recal_max = new ActionValue(this, "recal_max", QStringLiteral("重新标定最大位置"));
+    ActionValue *const set_to_begin = new ActionValue(this, "set_to_begin", QStringLiteral("设为起点"));
+    ActionValue *const set_to_end = new ActionValue(this, "set_to_end", QStringLiteral("设为终点"));
+    ActionValue *const setup_total_time
+        = new ActionValue(this, "setup_total_time", QStringLiteral("设定总时间"));
+    NumberInput *const all_sec1 = new NumberInput(this, "all_sec1", number_input, QStringLiteral("4,0,3600"),
+        1, QStringLiteral("前进总时间"), QStringLiteral("秒"));
+    NumberInput *const all_sec2 = new NumberInput(this, "all_sec2", number_input, QStringLiteral("4,0,3600"),
+        1, QStringLiteral("后退总时间"), QStringLiteral("秒"));
+    ActionValue *const back = new ActionValue(this, "back", QStringLiteral("返回"));
+    ActionValue *const home = new ActionValue(this, "home", QStringLiteral("分区一览"));
+    ActionValue *const upd_pwd = new ActionValue(this, "upd_pwd", QStringLiteral("修改密码"));
+    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
+
+    QVariantList readings() const;
+    QVariantList actions() const;
+    QVariantList advanced() const;
+    bool timeDriven() const { return timeDriven_; }
+
+    void onReply(const QList<Field> &fields);
+
+signals:
+    void timeDrivenChanged();
+
+protected:
+    void created() override;
+
+private:
+    void command(int option);
+    void setupTotalTime();
+    bool refuse();
+
+    LimitSwitcherStatusMessage *message_;
+    int drive_ = -1;
+    bool timeDriven_ = false;
+};

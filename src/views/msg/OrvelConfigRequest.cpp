@@ -1,0 +1,71 @@
+#include "OrvelConfigRequest.h"
+
+#include "CommonInformation.h"
+#include "Util.h"
+
+QStringList NamedConfigReply::names() const { return ok() ? text.split(QLatin1Char('^')) : QStringList(); }
+
+NamedConfigReply NamedConfigReply::read(const QByteArray &reply)
+{
+    Field code = Dictory::clone("responseCode");
+    Field text = Dictory::clone("lllllldata");
+    qsizetype position = Dictory::clone("messageCode").parseFromString(reply, 0);
+    position = code.parseFromString(reply, position);
+    // A length that says more than arrived means the text was cut on its way.
+    const QByteArray prefix = reply.mid(position, 6);
+    bool numeric = false;
+    const qsizetype declared = prefix.toLongLong(&numeric);
+    const bool complete = position >= reply.size() || (numeric && declared <= reply.size() - position - 6);
+    text.parseFromString(reply, position);
+    return {code.getData(), text.getData(), complete};
+}
+
+OrvelConfigRequest::OrvelConfigRequest(QObject *parent, bool company) : Request(company ? 48 : 46, parent)
+{
+    request = fields({"messageCode", "usercode", "serial", "option", "lldata", "lllllldata"});
+    reusable = true;
+}
+
+bool OrvelConfigRequest::validName(const QString &name)
+{
+    return !name.contains(QLatin1Char('^')) && Util::getBytesLength(name) <= kMaxNameBytes;
+}
+
+void OrvelConfigRequest::process(
+    int option, const QString &name, std::function<void(const NamedConfigReply &)> callback)
+{
+    process2(option, name, CommonInformation::get().usercode, std::move(callback));
+}
+
+void OrvelConfigRequest::process2(int option, const QString &name, const QString &usercode,
+    std::function<void(const NamedConfigReply &)> callback)
+{
+    auto &ci = CommonInformation::get();
+    const bool houses = option == Houses;
+    set(1, usercode);
+    set(2, houses ? QStringLiteral("0") : ci.serial());
+    request[3].setNonStringData(option);
+    // Empty fields still travel as their zero lengths.
+    const QString empty = QStringLiteral("");
+    set(4, houses ? QStringLiteral("12") : option == List || name.isNull() ? empty : name);
+    const QString text = option == Save && ci.configProperties
+        ? ci.configProperties->readToString(QStringLiteral("^"))
+        : QString();
+    set(5, text.isNull() ? empty : text);
+    send([option, callback = std::move(callback)](const QByteArray &reply) {
+        const NamedConfigReply out = NamedConfigReply::read(reply);
+        if (option == Load && out.ok())
+            applyLoaded(out.text);
+        callback(out);
+    });
+}
+
+void OrvelConfigRequest::applyLoaded(const QString &text)
+{
+    auto &ci = CommonInformation::get();
+    if (!ci.orvelProperties)
+        ci.orvelProperties = std::make_unique<Properties>();
+    ci.orvelProperties->saveFromString(text, QStringLiteral("^"));
+    const PropertyMapPtr loaded = ci.orvelProperties->readToObject();
+    ci.config = std::make_shared<PropertyMap>(loaded ? *loaded : PropertyMap());
+}

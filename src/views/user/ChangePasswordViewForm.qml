@@ -1,0 +1,12 @@
+import QtQuick
+import Tendwell.Views.User
+
+ChangePasswordView {
+    id: view
+
+    objectName: "ChangePasswordView"
+
+    PasswordForm {
+        view: view
+    }
+}

@@ -1,0 +1,57 @@
+// One fuzz target for the parsers that read what comes over the network: the
+// replies of the request classes, the SOAP answer, the service description and
+// the house-type catalogue. The first byte picks the parser.
+#include "ConfigMessages.h"
+#include "HouseTypeUtils.h"
+#include "LoginRequest.h"
+#include "OrvelLoginRequest.h"
+#include "QueryRoomListRequest.h"
+#include "ServiceDescription.h"
+#include "SoapService.h"
+
+#include <QCoreApplication>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    if (size == 0)
+        return 0;
+    const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    switch (data[0] % 7) {
+    case 0:
+        QueryRoomListRequest::read(input);
+        break;
+    case 1:
+        LoginRequest::read(input);
+        break;
+    case 2:
+        QueryConfigMessage::fileText(input);
+        break;
+    case 3:
+        OrvelLoginRequest::read(input);
+        break;
+    case 4:
+        HouseTypeUtils::loadFromText(QString::fromUtf8(input));
+        HouseTypeUtils::housetypes.clear();
+        break;
+    case 5: {
+        ServiceDescription description(QUrl(QStringLiteral("http://127.0.0.1:3550/service?wsdl")));
+        QString error;
+        if (description.addDocument(
+                QUrl(QStringLiteral("http://127.0.0.1:3550/service?wsdl")), input, &error)) {
+            description.takeImports();
+            description.operation(QStringLiteral("request"), &error);
+        }
+        break;
+    }
+    default:
+        SoapService::readReply(input, QStringLiteral("requestResponse"), 200);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,304 @@
+#include "CommonInformation.h"
+#include "ControllerView.h"
+#include "FarmFixture.h"
+#include "TestSuites.h"
+
+// Manual control against the stand-in: what goes on the wire, and what the zone shows afterwards.
+class TestManual : public QObject {
+    Q_OBJECT
+
+    static QString mask(std::initializer_list<int> on)
+    {
+        QString m(16, QLatin1Char('0'));
+        for (int p : on)
+            m[p] = QLatin1Char('1');
+        return m;
+    }
+    static QString command(const QString &control, const QString &sw, const QString &wa,
+        const QString &serial, const QString &user, const QString &flag, const QString &option,
+        const QStringList &times = {}, int changed = 0)
+    {
+        QString t = QStringLiteral("015") + QString::number(serial.size()) + serial + control + sw + wa
+            + QStringLiteral("%1").arg(user.size(), 2, 10, QLatin1Char('0')) + user + flag + option;
+        for (int i = 0; i < 10; ++i) {
+            const QString d = times.value(i, QStringLiteral("0"));
+            t += QString::number(d.size()) + d;
+        }
+        const QString c = QString::number(changed);
+        return t + QString::number(c.size()) + c;
+    }
+
+    // The parts of a message 15 for a one-digit serial and the user admin.
+    struct Parts {
+        QString control, switcher, water, flag, option;
+        QStringList times;
+        QString changed;
+    };
+    static Parts parts(const QString &m)
+    {
+        Parts p{m.mid(5, 1), m.mid(6, 16), m.mid(22, 16), m.mid(45, 1), m.mid(46, 1), {}, {}};
+        qsizetype at = 47;
+        for (int i = 0; i < 11; ++i) {
+            const int n = m.mid(at, 1).toInt();
+            if (i < 10)
+                p.times << m.mid(at + 1, n);
+            if (i == 10)
+                p.changed = m.mid(at + 1, n);
+            at += 1 + n;
+        }
+        return p;
+    }
+
+    static void openManual(FarmFixture &f)
+    {
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        f.tick(300);
+        QTRY_VERIFY(f.find(QStringLiteral("row0")));
+        QVERIFY(f.click(QStringLiteral("row0")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
+        f.tick(300);
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        QVERIFY(f.click(QStringLiteral("bt_manual")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("ControllerView"));
+        QTRY_COMPARE(f.farm.heard(9).size(), 3);
+    }
+
+private slots:
+    void switchedFanShowsOnInTheDetail()
+    {
+        FarmFixture f(QStringLiteral("127.0.40"));
+        openManual(f);
+        const QString serial = CommonInformation::get().serial();
+        QVERIFY(f.click(QStringLiteral("fan_1")));
+        // Opening a side window closes its partner; nothing goes out while idle.
+        QVERIFY(f.click(QStringLiteral("side_curtain_off")));
+        QVERIFY(f.click(QStringLiteral("side_curtain_on")));
+        QCOMPARE(f.farm.heard(15).size(), 0);
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 1);
+        const QString sent = f.farm.heard(15)[0].message;
+        const Parts p = parts(sent);
+        QCOMPARE(p.control, QStringLiteral("1"));
+        QCOMPARE(p.switcher.left(4), QStringLiteral("1010"));
+        // The valves stay off on this pane; the rest is what the zone reported.
+        QCOMPARE(p.water.left(10), QString(10, QLatin1Char('0')));
+        QCOMPARE(sent, command("1", p.switcher, p.water, serial, "admin", p.flag, "0"));
+        // Before 18:00 nothing repeats.
+        f.tick(20000);
+        QCOMPARE(f.farm.heard(15).size(), 1);
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/ControllerView-running.png"));
+
+        QVERIFY(f.click(QStringLiteral("return_detail")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
+        f.tick(300);
+        // Fan 1 (caption key 1) is green at the next poll.
+        QTRY_COMPARE(f.view()->property("indicators").toList().value(0).toMap().value("color").toString(),
+            QStringLiteral("#00FF00"));
+        QCOMPARE(f.view()->property("tx_control").value<QObject *>()->property("text").toString(),
+            QStringLiteral("手动"));
+    }
+
+    void eveningRepeatAndStop()
+    {
+        FarmFixture f(QStringLiteral("127.0.41"));
+        f.clock.setNow(QDateTime(QDate(2026, 6, 1), QTime(20, 0)));
+        openManual(f);
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 1);
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(15).size(), 2);
+        QCOMPARE(f.farm.heard(15)[1].message, f.farm.heard(15)[0].message);
+        // A switch while running replaces the repeat by one with the new masks.
+        QVERIFY(f.click(QStringLiteral("fan_2")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 3);
+        const QString withFan = f.farm.heard(15)[2].message;
+        QCOMPARE(parts(withFan).switcher.mid(1, 1), QStringLiteral("1"));
+        QVERIFY(withFan != f.farm.heard(15)[0].message);
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(15).size(), 4);
+        QCOMPARE(f.farm.heard(15)[3].message, withFan);
+        // Stop sends the current masks with "9" and ends the repeat.
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 5);
+        const Parts stop = parts(f.farm.heard(15)[4].message);
+        QCOMPARE(stop.control, QStringLiteral("9"));
+        QCOMPARE(stop.switcher, parts(withFan).switcher); // the current masks, not zeros
+        f.tick(15000);
+        QCOMPARE(f.farm.heard(15).size(), 5);
+        QVERIFY(!DeviceControllerView::interval.pending());
+    }
+
+    void wateringSendsTypedDurations()
+    {
+        FarmFixture f(QStringLiteral("127.0.42"));
+        openManual(f);
+        const QString serial = CommonInformation::get().serial();
+        f.clock.setNow(QDateTime(QDate(2026, 6, 1), QTime(21, 0)));
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 1);
+        QVERIFY(DeviceControllerView::interval.pending());
+        // Building the watering pane stops the device pane's repeat.
+        QVERIFY(f.click(QStringLiteral("tab_water")));
+        QVERIFY(!DeviceControllerView::interval.pending());
+        QTRY_COMPARE(f.farm.heard(9).size(), 4);
+        QVERIFY(f.click(QStringLiteral("time_3")));
+        QVERIFY(f.find(QStringLiteral("number_input")));
+        for (const char *key : {"in_9", "in_0"})
+            QVERIFY(f.click(QLatin1String(key)));
+        QVERIFY(f.click(QStringLiteral("complete_input")));
+        QTRY_VERIFY(!f.find(QStringLiteral("number_input")));
+        QVERIFY(f.click(QStringLiteral("water_3")));
+        QVERIFY(f.click(QStringLiteral("start")));
+        const int before = f.farm.heard(15).size();
+        QTRY_COMPARE(f.farm.heard(15).size(), before + 1);
+        const QStringList times{"0", "0", "90"};
+        QCOMPARE(f.farm.heard(15).last().message,
+            command("1", mask({}), mask({2}), serial, "admin", "0", "1", times));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/ControllerView-water.png"));
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), before + 2);
+        QCOMPARE(f.farm.heard(15).last().message,
+            command("9", mask({}), mask({}), serial, "admin", "0", "1", times));
+    }
+
+    void rainDelaySavesTheSettingsWhole()
+    {
+        FarmFixture f(QStringLiteral("127.0.46"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        f.farm.farm().houses[0].files[QStringLiteral("runtime/greenhouse.properties")]
+            = QStringLiteral("ws.rain_delay=5^a.other=x");
+        f.app->navigator()->replace(QStringLiteral("WeatherStationView"));
+        QTRY_COMPARE(
+            f.find(QStringLiteral("rain_delay_time"))->property("text").toString(), QStringLiteral("5"));
+        QVERIFY(f.click(QStringLiteral("rain_delay_time")));
+        QVERIFY(f.click(QStringLiteral("in_8")));
+        QVERIFY(f.click(QStringLiteral("complete_input")));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/WeatherStationView-edit.png"));
+        QVERIFY(f.click(QStringLiteral("save_button")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("配置保存成功"));
+        QCOMPARE(f.farm.heard(20).size(), 1);
+        QCOMPARE(f.farm.heard(20)[0].message,
+            QStringLiteral("02005admin29runtime/greenhouse.properties000028a.other=x^ws.rain_delay=8^#$"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // A failed query leaves nothing to save: the earlier settings never go back.
+        f.farm.farm().houses[0].files.remove(QStringLiteral("runtime/greenhouse.properties"));
+        f.farm.farm().houses[0].signInError.clear();
+        f.app->navigator()->replace(QStringLiteral("RoomListView"));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomListView"));
+        CommonInformation::get().usercode = QStringLiteral("nobody");
+        f.app->navigator()->replace(QStringLiteral("WeatherStationView"));
+        QTRY_COMPARE(f.farm.heard(19).size(), 2);
+        QTRY_VERIFY(
+            f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("没有读取到温室设置")));
+    }
+
+    void driveTravel()
+    {
+        FarmFixture f(QStringLiteral("127.0.47"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        ci.setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
+        const QString head = QStringLiteral("016") + QString::number(ci.serial().size()) + ci.serial();
+        f.app->navigator()->replace(QStringLiteral("LimitSwitcherStatusView"), 6);
+        QTRY_COMPARE(f.farm.heard(16).size(), 1);
+        QCOMPARE(f.farm.heard(16)[0].message, head + QStringLiteral("0600"));
+        QCOMPARE(f.view()->property("title").value<LabelValue *>()->text(),
+            ci.house_type_ui_Strings.deviceName(16) + QStringLiteral("传感器"));
+        // The stand-in's extra nets run by time and send the backward time too.
+        QTRY_VERIFY(f.view()->property("timeDriven").toBool());
+        auto *cur = f.view()->property("readings").toList().value(4).value<LabelValue *>();
+        QCOMPARE(cur->label(), QStringLiteral("后退时间："));
+        QCOMPARE(cur->text(), QStringLiteral("170"));
+        QVERIFY(f.tap(QStringLiteral("all_sec1")));
+        for (const char *k : {"in_3", "in_0"})
+            QVERIFY(f.click(QLatin1String(k)));
+        QVERIFY(f.click(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("setup_total_time")));
+        QTRY_COMPARE(f.farm.heard(16).size(), 2);
+        QCOMPARE(f.farm.heard(16)[1].message, head + QStringLiteral("76230230"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/LimitSwitcherStatusView-timed.png"));
+        // A later refresh carries the times set last.
+        QVERIFY(f.tap(QStringLiteral("refresh")));
+        QTRY_COMPARE(f.farm.heard(16).size(), 3);
+        QCOMPARE(f.farm.heard(16)[2].message, head + QStringLiteral("16230230"));
+    }
+
+    void sensorCorrectionPoints()
+    {
+        FarmFixture f(QStringLiteral("127.0.48"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        auto &zone = f.farm.farm().houses[0].zones[0];
+        ci.setSerial(QString::number(zone.serial));
+        zone.zoneCorrections
+            = QStringLiteral("co2.1.colvalue=400^co2.1.corvalue=-20^co2.size=1^"
+                             "temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                             "temperature.2.colvalue=300^temperature.2.corvalue=10^temperature.size=2");
+        zone.stationCorrections = QStringLiteral("ws_light.size=0");
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.view()->property("points").toList().size(), 2);
+        // A point below the others becomes point 1; 0.5 with "decrease" is stored as -5.
+        auto *view = f.view();
+        view->property("col_value").value<NumberInput *>()->setText(QStringLiteral("10"));
+        view->property("cor_value").value<NumberInput *>()->setText(QStringLiteral("0.5"));
+        QVERIFY(f.tap(QStringLiteral("decrease")));
+        QVERIFY(f.click(QStringLiteral("save_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 2);
+        const QString zoneTable = QStringLiteral(
+            "co2.1.colvalue=400^co2.1.corvalue=-20^co2.size=1^temperature.1.colvalue=100^temperature.1."
+            "corvalue=-5^"
+            "temperature.2.colvalue=150^temperature.2.corvalue=-5^temperature.3.colvalue=300^"
+            "temperature.3.corvalue=10^temperature.size=3");
+        const QString station = QStringLiteral("ws_light.size=0");
+        const QString serial = ci.serial();
+        QCOMPARE(f.farm.heard(18)[1].message,
+            QStringLiteral("018") + QString::number(serial.size()) + serial + QStringLiteral("1")
+                + QString::number(zoneTable.size()).rightJustified(4, '0') + zoneTable
+                + QString::number(station.size()).rightJustified(4, '0') + station);
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("保存成功"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        QCOMPARE(view->property("points").toList().size(), 3);
+        // Picking a row shows its magnitude with the sign as the choice.
+        view->property("points").toList().value(0).value<LabelValue *>()->tap();
+        QCOMPARE(view->property("cor_value").value<NumberInput *>()->text(), QStringLiteral("0.5"));
+        QVERIFY(view->property("decrease").value<ToggleValue *>()->checked());
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/AdjustSensorsView-points.png"));
+        QVERIFY(f.click(QStringLiteral("delete_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 3);
+        QVERIFY(f.farm.heard(18)[2].message.contains(QStringLiteral("temperature.1.colvalue=150")));
+        QVERIFY(f.farm.heard(18)[2].message.contains(QStringLiteral("temperature.size=2")));
+    }
+
+    void sensorCorrectionWaitsForTheQuery()
+    {
+        FarmFixture f(QStringLiteral("127.0.49"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        CommonInformation::get().setSerial(QStringLiteral("999")); // no such zone: the query is refused
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("获取传感器校正信息失败"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.click(QStringLiteral("save_point")));
+        QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("没有读取到校正表")));
+        QCOMPARE(f.farm.heard(18).size(), 1);
+    }
+};
+TW_TEST_SUITE(TestManual);
+
+#include "tst_manual.moc"

@@ -1,0 +1,108 @@
+#include "CommonInformation.h"
+#include "Communication.h"
+#include "FarmFixture.h"
+#include "OrvelLoginRequest.h"
+#include "SavedSignIns.h"
+#include "TestSuites.h"
+
+// The cloud's road: sign in, page through houses, enter one directly or through
+// the relay, and come back to the cloud list.
+class TestOrvel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { OrvelLoginRequest::pageSize = 99; }
+
+    void listPagesAndRefreshes()
+    {
+        FarmFixture f(QStringLiteral("127.0.60"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("FarmAdmin "), QStringLiteral("yun2024")));
+        QCOMPARE(f.farm.heard(84).size(), 1);
+        QCOMPARE(
+            f.farm.heard(84)[0].message, QStringLiteral("08409farmadmin07yun20240001") + QStringLiteral("1"));
+        // The stored list shows at once; the refresh waits for the tenth tick.
+        QTRY_VERIFY(f.find(QStringLiteral("row0")));
+        QVERIFY(f.find(QStringLiteral("bt_usermanager")));
+        auto *rows = f.control("all_room_list");
+        QVERIFY(qobject_cast<QAbstractItemModel *>(rows)->rowCount() > 0);
+        f.screenshot().save(
+            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/e2e-cloud-list.png"));
+        f.tick(8000);
+        QCOMPARE(f.farm.heard(84).size(), 1);
+        f.tick(1000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 2);
+
+        // Page size 4 with four houses on page 1: the next page exists.
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
+        QVERIFY(f.control("page_down")->property("enabled").toBool());
+        QVERIFY(!f.control("page_up")->property("enabled").toBool());
+        QVERIFY(f.click(QStringLiteral("page_down")));
+        auto *model = qobject_cast<QAbstractItemModel *>(rows);
+        QCOMPARE(model->rowCount(), 0);
+        f.tick(1000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 3);
+        QVERIFY(f.farm.heard(84).last().message.endsWith(QStringLiteral("00012")));
+        QTRY_VERIFY(model->rowCount() > 0);
+        // Page 2 holds one house: no further page.
+        QTRY_VERIFY(!f.control("page_down")->property("enabled").toBool());
+        QVERIFY(f.control("page_up")->property("enabled").toBool());
+    }
+
+    void enterHouseDirectlyAndThroughRelay()
+    {
+        FarmFixture f(QStringLiteral("127.0.61"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
+        auto &ci = CommonInformation::get();
+        QCOMPARE(ci.usertype, QStringLiteral("1"));
+        QTRY_VERIFY(f.find(QStringLiteral("row0")));
+        QVERIFY(f.click(QStringLiteral("row0")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("OrvelLoginRoomView"));
+        QVERIFY(f.find(QStringLiteral("password"))->property("text").toString().isEmpty());
+
+        // A refused password keeps the screen; the code ending in admin signs in as admin.
+        f.type(QStringLiteral("password"), QStringLiteral("wrong"));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("登录失败,请检查用户名密码"));
+        QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04005admin05wrong"));
+        QCOMPARE(f.farm.heard(40).last().server, QStringLiteral("house1"));
+        QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        f.type(QStringLiteral("password"), QStringLiteral("lvye01"));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomListView"));
+        QCOMPARE(SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("71")).value_or(QString()),
+            QStringLiteral("lvye01"));
+        QCOMPARE(ci.houseid, 1);
+
+        // Back to the cloud: the account, its server and its user type return.
+        f.tick(300);
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        ci.usertype = QStringLiteral("0");
+        QVERIFY(f.click(QStringLiteral("enter_roomlist")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("OrvelRoomListView"));
+        QCOMPARE(ci.usercode, QStringLiteral("farmadmin"));
+        QCOMPARE(ci.usertype, QStringLiteral("1"));
+        QCOMPARE(HostConnection::getServerAddr(), ci.orvelAddr());
+
+        // House 3 sits behind the relay; its remembered password is empty until accepted.
+        QTRY_VERIFY(f.find(QStringLiteral("row2")));
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
+        int relayed = -1;
+        for (int r = 0; r < model->rowCount() && relayed < 0; ++r)
+            if (model->data(model->index(r, 0), Qt::UserRole + 1).toString() == QLatin1String("3"))
+                relayed = r;
+        QVERIFY(relayed >= 0);
+        QVERIFY(QMetaObject::invokeMethod(f.view(), "all_room_list_clickHandler", Q_ARG(int, relayed)));
+        QTRY_COMPARE(f.kind(), QStringLiteral("OrvelLoginRoomView"));
+        f.type(QStringLiteral("password"), QStringLiteral("Yumiao03 "));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_VERIFY(f.farm.heard(40).last().house == 3);
+        QCOMPARE(f.farm.heard(40).last().server, QStringLiteral("cloud"));
+        QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04005admin09Yumiao03 "));
+    }
+};
+TW_TEST_SUITE(TestOrvel);
+#include "tst_orvel.moc"
