@@ -14,6 +14,6 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ClimatePlugin)                                                        \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ManualPlugin)                                                         \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_AddControlPlugin)                                                      \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_AddControlPlugin)                                                     \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)                                                            \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)

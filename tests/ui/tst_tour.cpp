@@ -131,8 +131,8 @@ private slots:
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
             ci.setSerial(QStringLiteral("1"));
-            ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"), QStringLiteral("rtmp://127.0.33.1:19350/live"),
-                QStringLiteral("east")}};
+            ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"),
+                QStringLiteral("rtmp://127.0.33.1:19350/live"), QStringLiteral("east")}};
             const HouseState house{
                 HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
             // What a kind needs before it shows real data.
