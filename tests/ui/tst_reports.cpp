@@ -1,6 +1,7 @@
 #include "Calendar.h"
 #include "ChartReportView.h"
 #include "CommonInformation.h"
+#include "Device.h"
 #include "FarmFixture.h"
 #include "HistoryChart.h"
 #include "PagedChart.h"
@@ -26,6 +27,7 @@ HistoryRecord at(int minute)
 // A chart over a fake server: pages of `page` records of a day of `total`, answered on the next turn.
 struct FakeDay {
     int total, page;
+    std::function<HistoryRecord(int)> make = at;
     QStringList asked;
     QObject owner;
     PagedChart chart{&owner, PagedChart::Axis::TimeOfDay,
@@ -34,7 +36,7 @@ struct FakeDay {
             asked << date + QLatin1Char('/') + QString::number(first);
             QList<HistoryRecord> records;
             for (int i = first - 1; i < std::min(total, first - 1 + page); ++i)
-                records << at(i);
+                records << make(i);
             QTimer::singleShot(0, &owner, [deliver, records] { deliver(records); });
         }};
     FakeDay(int t, int p) : total(t), page(p) { }
@@ -84,6 +86,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(endless.chart.all().size() >= 20000, 10000);
         QTest::qWait(100);
         QCOMPARE(endless.chart.all().size(), 20000);
+    }
+
+    // A failed reading breaks its line: nothing is drawn between its neighbours.
+    void failedReadingIsAGap()
+    {
+        for (bool failed : {false, true}) {
+            FakeDay day(3, 100);
+            // A flat line, its middle value failed as the parser marks a raw 65535.
+            day.make = [failed](int minute) {
+                HistoryRecord r = at(minute);
+                r.values[QStringLiteral("temperature")] = QStringLiteral("20");
+                if (failed && minute == 1) {
+                    r.values[QStringLiteral("temperature")] = QStringLiteral("6553.5");
+                    r.failed.insert(QStringLiteral("temperature"));
+                }
+                return r;
+            };
+            day.run();
+            QCOMPARE(day.chart.all().size(), 3);
+            day.chart.box("cb_temp")->click(true);
+            QImage image(800, 500, QImage::Format_RGB32);
+            QPainter painter(&image);
+            HistoryChart::draw(painter, image.rect(), day.chart);
+            painter.end();
+            bool line = false;
+            const QColor red = HistoryChart::colour(0);
+            for (int x = 400; x < 450; ++x)
+                for (int y = 0; y < image.height(); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    line |= std::abs(c.red() - red.red()) < 40 && std::abs(c.green() - red.green()) < 40
+                        && std::abs(c.blue() - red.blue()) < 40;
+                }
+            QCOMPARE(line, !failed);
+        }
     }
 
     void pagesAfterZoomAreAppended()
@@ -253,6 +289,40 @@ private slots:
         QTRY_VERIFY(QFile::exists(target));
         QCOMPARE(suggested.last(), QStringLiteral("202605-1号温室2区全部数据.xls"));
         SaveDialog::setChooser({});
+    }
+
+    void fullScreenAndBack()
+    {
+        FarmFixture f(QStringLiteral("127.0.75"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        ci.os = OS::WINDOWS;
+        Device::setScreenSize(QSize(1280, 800));
+        const QSize phone = f.window()->size();
+        f.app->navigator()->replace(QStringLiteral("HistoryMapVIew"));
+        QTest::qWait(100);
+        auto *view = chartView(f);
+        view->histchar()->box("cb_temp")->click(true);
+        view->scaleline->trigger();
+        QVERIFY(view->getback->visible());
+        QVERIFY(f.click(QStringLiteral("changeView")));
+        QTRY_COMPARE(f.window()->size(), QSize(1280, 800));
+        QCOMPARE(ci.n_width, phone.width());
+        QCOMPARE(ci.n_height, phone.height());
+        QVERIFY(view->enlarged() && !view->getback->visible());
+        QCOMPARE(view->histchar()->zoom(), 1.0);
+        view->changeView->trigger();
+        QTRY_COMPARE(f.window()->size(), phone);
+        QVERIFY(!view->enlarged());
+        view->changeView->trigger();
+        QTRY_COMPARE(f.window()->size(), QSize(1280, 800));
+        // Leaving restores the saved size.
+        view->returnroom->trigger();
+        QTRY_COMPARE(f.kind(), QStringLiteral("ReportFormsView"));
+        QTRY_COMPARE(f.window()->size(), phone);
+        Device::reset();
     }
 
     void torvaneBoxes()
