@@ -80,10 +80,27 @@ Request::Take readBlock(const QByteArray &reply, qsizetype &position, std::initi
 }
 } // namespace
 
-QueryMapData::QueryMapData(QObject *parent) : Request(12, parent)
+HistoryRequest::HistoryRequest(int code, QObject *parent) : Request(code, parent)
 {
     request = fields({"messageCode", "usercode", "authcode", "serial", "date8", "size"});
 }
+
+void HistoryRequest::ask(int first, const QString &date, const QString &authcode, Read read,
+    std::function<void(const QList<HistoryRecord> &)> callback)
+{
+    const CommonInformation &ci = CommonInformation::get();
+    set(1, ci.usercode);
+    set(2, authcode);
+    set(3, ci.serial());
+    set(4, date);
+    set(5, QString::number(first));
+    send([read, callback = std::move(callback)](const QByteArray &reply) {
+        if (const auto records = read(reply); records && callback)
+            callback(*records);
+    });
+}
+
+QueryMapData::QueryMapData(QObject *parent) : HistoryRequest(12, parent) { }
 
 std::optional<QList<DayRecord>> QueryMapData::read(const QByteArray &reply)
 {
@@ -127,22 +144,10 @@ std::optional<QList<DayRecord>> QueryMapData::read(const QByteArray &reply)
 void QueryMapData::queryMapData(
     int first, const QString &date, std::function<void(const QList<DayRecord> &)> callback)
 {
-    const CommonInformation &ci = CommonInformation::get();
-    set(1, ci.usercode);
-    set(2, ci.settings.auth_code);
-    set(3, ci.serial());
-    set(4, date);
-    set(5, QString::number(first));
-    send([callback = std::move(callback)](const QByteArray &reply) {
-        if (const auto records = read(reply); records && callback)
-            callback(*records);
-    });
+    ask(first, date, CommonInformation::get().settings.auth_code, read, std::move(callback));
 }
 
-DataSummary::DataSummary(QObject *parent) : Request(52, parent)
-{
-    request = fields({"messageCode", "usercode", "authcode", "serial", "date8", "size"});
-}
+DataSummary::DataSummary(QObject *parent) : HistoryRequest(52, parent) { }
 
 std::optional<QList<SummaryRecord>> DataSummary::read(const QByteArray &reply)
 {
@@ -165,14 +170,5 @@ std::optional<QList<SummaryRecord>> DataSummary::read(const QByteArray &reply)
 void DataSummary::queryMapData(
     int first, const QString &date, std::function<void(const QList<SummaryRecord> &)> callback)
 {
-    const CommonInformation &ci = CommonInformation::get();
-    set(1, ci.usercode);
-    set(2, ci.settings.summary_auth_code);
-    set(3, ci.serial());
-    set(4, date);
-    set(5, QString::number(first));
-    send([callback = std::move(callback)](const QByteArray &reply) {
-        if (const auto records = read(reply); records && callback)
-            callback(*records);
-    });
+    ask(first, date, CommonInformation::get().settings.summary_auth_code, read, std::move(callback));
 }

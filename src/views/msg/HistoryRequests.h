@@ -24,8 +24,20 @@ struct PagingLimit {
     int pages;
 };
 
+// A page request of a zone's history: messages 12 and 52 share their layout.
+class HistoryRequest : public Request {
+    Q_OBJECT
+public:
+    using Read = std::optional<QList<HistoryRecord>> (*)(const QByteArray &reply);
+
+protected:
+    HistoryRequest(int code, QObject *parent);
+    void ask(int first, const QString &date, const QString &authcode, Read read,
+        std::function<void(const QList<HistoryRecord> &)> callback);
+};
+
 // Message 12: one page of the selected zone's records of a day.
-class QueryMapData : public Request {
+class QueryMapData : public HistoryRequest {
     Q_OBJECT
 public:
     explicit QueryMapData(QObject *parent = nullptr);
@@ -38,7 +50,7 @@ public:
 };
 
 // Message 52: one page of the selected zone's daily summaries of a month.
-class DataSummary : public Request {
+class DataSummary : public HistoryRequest {
     Q_OBJECT
 public:
     explicit DataSummary(QObject *parent = nullptr);
