@@ -230,7 +230,13 @@ private slots:
         view->datalist->prev_month(); // May: 31 days
         QTRY_COMPARE_WITH_TIMEOUT(view->histchar()->all().size(), 31, 5000);
         // The month's own authorisation code; thirty-one days end the run.
-        QCOMPARE(f.farm.heard(52).first().message, QStringLiteral("052" "05admin" "6583311" "12" "20260501" "11"));
+        QCOMPARE(f.farm.heard(52).first().message,
+            QStringLiteral("052"
+                           "05admin"
+                           "6583311"
+                           "12"
+                           "20260501"
+                           "11"));
         QCOMPARE(f.farm.heard(52).size(), 1);
         view->histchar()->box("cb_temp_high")->click(true);
 
