@@ -261,7 +261,6 @@ void VideoPlayer::restart()
         return;
     }
     VideoStream::Options options;
-    options.hardwareDecoding = hardwareDecoding_;
     options.bufferMs = bufferMs_;
     stream_.play(source_, options);
     update();

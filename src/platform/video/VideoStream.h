@@ -18,8 +18,7 @@ public:
     struct Options {
         int openTimeoutMs = 8000; // to the first packet
         int readTimeoutMs = 5000; // between packets
-        int bufferMs = 1000;
-        bool hardwareDecoding = false;
+        int bufferMs = 1000; // decoding is in software everywhere
     };
 
     explicit VideoStream(QObject *parent = nullptr);
@@ -52,7 +51,6 @@ class VideoPlayer : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int generation READ generation WRITE setGeneration NOTIFY generationChanged)
-    Q_PROPERTY(bool hardwareDecoding MEMBER hardwareDecoding_ NOTIFY sourceChanged)
     Q_PROPERTY(int bufferMs MEMBER bufferMs_ NOTIFY sourceChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY statusChanged)
@@ -82,7 +80,6 @@ private:
     VideoStream stream_;
     QString source_;
     int generation_ = 0;
-    bool hardwareDecoding_ = false;
     int bufferMs_ = 1000;
     int frames_ = 0;
     bool complete_ = false;

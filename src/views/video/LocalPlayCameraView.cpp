@@ -2,7 +2,6 @@
 
 #include "CameraRequests.h"
 #include "CommonInformation.h"
-#include "Platform.h"
 
 LocalPlayCameraView::LocalPlayCameraView(QQuickItem *parent) : View(parent)
 {
@@ -40,8 +39,6 @@ QVariantList LocalPlayCameraView::steering() const
         out << QVariant::fromValue(a);
     return out;
 }
-
-bool LocalPlayCameraView::hardwareDecoding() const { return CommonInformation::get().os != OS::WINDOWS; }
 
 void LocalPlayCameraView::created()
 {

@@ -10,7 +10,6 @@ class LocalPlayCameraView : public View {
     Q_PROPERTY(LabelValue *lb_camera MEMBER lb_camera CONSTANT)
     Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY streamChanged)
     Q_PROPERTY(int generation READ generation NOTIFY streamChanged)
-    Q_PROPERTY(bool hardwareDecoding READ hardwareDecoding CONSTANT)
     Q_PROPERTY(ActionValue *video_prev MEMBER video_prev CONSTANT)
     Q_PROPERTY(ActionValue *video_next MEMBER video_next CONSTANT)
     Q_PROPERTY(ActionValue *video0 MEMBER video0 CONSTANT)
@@ -40,7 +39,6 @@ public:
 
     QString streamUrl() const { return streamUrl_; }
     int generation() const { return generation_; }
-    bool hardwareDecoding() const;
     QVariantList steering() const;
     int index() const { return index_; }
 

@@ -68,7 +68,6 @@ LocalPlayCameraView {
                         smooth: true
                         source: view.streamUrl
                         generation: view.generation
-                        hardwareDecoding: view.hardwareDecoding
                         bufferMs: 1000
                     }
                     Text {

@@ -58,7 +58,6 @@ Item {
                 height: 800
                 smooth: true
                 source: root.pop.streamUrl
-                hardwareDecoding: false
             }
             Text {
                 anchors.centerIn: parent
