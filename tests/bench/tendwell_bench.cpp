@@ -1,0 +1,273 @@
+// The client's benchmark: prints each figure with its target and whether it
+// was met. Not a timed test; run it on an idle machine:
+//   build/bin/tendwell-bench            all sections
+//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory)
+#include "CommonInformation.h"
+#include "FarmFixture.h"
+#include "QueryRoomListRequest.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+int misses = 0;
+
+void report(const char *what, double value, const char *unit, double target, bool atMost = true)
+{
+    const bool met = atMost ? value <= target : value >= target;
+    if (!met)
+        ++misses;
+    std::printf("  %-58s %9.2f %-3s (target %s %.2f) %s\n", what, value, unit, atMost ? "<=" : ">=", target,
+        met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// One child run: "first-frame blank|client" prints the time to the first frame and the peak memory.
+int firstFrame(int argc, char **argv, const QByteArray &mode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+    std::unique_ptr<QQuickWindow> blank;
+    std::unique_ptr<Tendwell> client;
+    QQuickWindow *window = nullptr;
+    if (mode == "blank") {
+        blank = std::make_unique<QQuickWindow>();
+        blank->resize(405, 720);
+        blank->show();
+        window = blank.get();
+    } else {
+        Settings settings;
+        settings.local_address = QStringLiteral("127.0.0.1");
+        client = std::make_unique<Tendwell>(Tendwell::Options{settings, {}});
+        client->initme();
+        window = client->window();
+    }
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&] {
+            std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+            QTimer::singleShot(300, &app, [] {
+                QFile status(QStringLiteral("/proc/self/status"));
+                status.open(QIODevice::ReadOnly);
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:"))
+                        std::printf("%s\n", line.mid(6).trimmed().split(' ').first().constData());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        },
+        Qt::SingleShotConnection);
+    return app.exec();
+}
+
+std::pair<double, double> child(const QString &self, const QString &mode)
+{
+    QProcess p;
+    p.start(self, {QStringLiteral("first-frame"), mode});
+    p.waitForFinished(30000);
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    if (lines.size() < 2)
+        return {-1, -1};
+    return {lines[0].toDouble(), lines[1].toDouble()};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void startup(const QString &self)
+{
+    std::printf("Start-up: the login's first frame against a blank window, five runs each, medians\n");
+    std::vector<double> bt, bm, ct, cm;
+    for (int i = 0; i < 5; ++i) {
+        auto [t1, m1] = child(self, QStringLiteral("blank"));
+        auto [t2, m2] = child(self, QStringLiteral("client"));
+        bt.push_back(t1), bm.push_back(m1), ct.push_back(t2), cm.push_back(m2);
+    }
+    std::printf("  blank window: %.1f ms, %.0f KiB; login: %.1f ms, %.0f KiB\n", median(bt), median(bm),
+        median(ct), median(cm));
+    report("time to first frame, login / blank", median(ct) / median(bt), "x", 2);
+    report("peak memory, login / blank", median(cm) / median(bm), "x", 1.75);
+}
+
+QByteArray lvar(const QByteArray &s) { return QByteArray::number(s.size()) + s; }
+QByteArray zoneReply(int zones)
+{
+    QByteArray r = "009" + lvar(QByteArray::number(zones));
+    for (int i = 0; i < zones; ++i) {
+        r += lvar(QByteArray::number(i % 1000)) + "09一号棚" + lvar("253") + lvar("655") + lvar("12000");
+        for (int d = 0; d < 5; ++d)
+            r += "1" + lvar("40");
+        r += QByteArray(16, '1') + QByteArray(16, '0') + "12 55" + QByteArray(16, '0') + "1" + lvar("180")
+            + lvar("500") + lvar("30000") + lvar("25") + "0";
+        for (int g = 0; g < 3; ++g)
+            r += lvar("1850") + lvar("3200") + lvar("12") + lvar("3") + lvar("40");
+    }
+    for (int l = 0; l < 16; ++l)
+        for (int i = 0; i < zones; ++i)
+            r += lvar("42");
+    return r;
+}
+
+template <typename F> double best(F &&f, int runs = 7)
+{
+    double b = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        b = std::min(b, t.nsecsElapsed() / 1e6);
+    }
+    return b;
+}
+
+void scaling()
+{
+    std::printf("Scaling: ten times the data, fastest of seven runs\n");
+    const QByteArray small = zoneReply(1000), large = zoneReply(10000);
+    const double zs = best([&] { QueryRoomListRequest::read(small); });
+    const double zl = best([&] { QueryRoomListRequest::read(large); });
+    std::printf("  zone query: 1,000 zones %.2f ms, 10,000 zones %.2f ms\n", zs, zl);
+    report("zones, time for ten times as many", zl / zs, "x", 13);
+
+    QStringList keys;
+    for (int i = 0; i < 100000; ++i)
+        keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
+    std::sort(keys.begin(), keys.end());
+    const QString ks = keys.mid(0, 10000).join(QLatin1Char('^')), kl = keys.join(QLatin1Char('^'));
+    const auto cycle = [](const QString &text) {
+        Properties p;
+        p.saveFromString(text, QStringLiteral("^"));
+        auto map = p.readToObject();
+        p.saveFromObject(map);
+        p.sort();
+        return p.readToString().size();
+    };
+    const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); }, 3);
+    std::printf("  configuration fetch-edit-sort: 10,000 keys %.2f ms, 100,000 keys %.2f ms\n", cs, cl);
+    report("configuration keys, time for ten times as many", cl / cs, "x", 13);
+}
+
+void views()
+{
+    std::printf("Views: every view kind opened and drawn, against the stand-in, ten rounds\n");
+    FarmFixture f(QStringLiteral("127.0.250"));
+    if (!f.started) {
+        std::printf("  the stand-in could not start\n");
+        ++misses;
+        return;
+    }
+    f.start();
+    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01"))) {
+        std::printf("  the sign-in did not land\n");
+        ++misses;
+        return;
+    }
+    std::vector<double> all;
+    double worst = 0;
+    QString worstKind;
+    for (int round = 0; round < 10; ++round) {
+        for (const QString &kind : f.app->navigator()->kinds()) {
+            QElapsedTimer t;
+            t.start();
+            f.app->navigator()->replace(kind);
+            bool drawn = false;
+            auto c = QObject::connect(f.window(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            f.window()->requestUpdate();
+            if (!QTest::qWaitFor([&] { return drawn; }, 2000))
+                std::printf("  %s was not drawn within 2 s\n", qPrintable(kind));
+            QObject::disconnect(c);
+            const double ms = t.nsecsElapsed() / 1e6;
+            if (round > 0) {
+                all.push_back(ms);
+                if (ms > worst)
+                    worst = ms, worstKind = kind;
+            }
+        }
+    }
+    std::printf("  %zu openings; slowest %s\n", all.size(), qPrintable(worstKind));
+    report("slowest view, opened and drawn", worst, "ms", 100);
+    report("median view, opened and drawn", median(all), "ms", 50);
+
+    std::printf("Memory: 2,000 view changes after a warm-up\n");
+    const QStringList kinds = f.app->navigator()->kinds();
+    const auto change = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            f.app->navigator()->replace(kinds[i % kinds.size()]);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    change(400);
+    const qint64 before = residentKb();
+    change(2000);
+    const qint64 after = residentKb();
+    std::printf("  resident memory %lld KiB before, %lld KiB after\n", static_cast<long long>(before),
+        static_cast<long long>(after));
+    report("memory growth over 2,000 view changes", 100.0 * double(after - before) / double(before), "%", 5);
+
+    std::printf("Memory: a simulated day of polling on the zone detail\n");
+    CommonInformation::get().roomListSelectedIndex = 0;
+    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
+    int unanswered = 0;
+    const auto poll = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            f.farm.clearHeard();
+            f.tick(10000);
+            if (!QTest::qWaitFor([&] { return !f.farm.heard(9).isEmpty(); }, 1000))
+                ++unanswered;
+            QCoreApplication::processEvents();
+        }
+    };
+    poll(200);
+    const qint64 dayBefore = residentKb();
+    poll(8640);
+    const qint64 dayAfter = residentKb();
+    std::printf("  resident memory %lld KiB before, %lld KiB after 8,640 polls\n",
+        static_cast<long long>(dayBefore), static_cast<long long>(dayAfter));
+    if (unanswered)
+        std::printf("  %d polls were not heard by the stand-in\n", unanswered);
+    report("memory growth over a day of polling", 100.0 * double(dayAfter - dayBefore) / double(dayBefore),
+        "%", 5);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "first-frame")
+        return firstFrame(argc, argv, argv[2]);
+    const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    if (only.isEmpty() || only == "startup")
+        startup(self);
+    if (only.isEmpty() || only == "scaling")
+        scaling();
+    if (only.isEmpty() || only == "views" || only == "memory") {
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+        views();
+    }
+    std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");
+    return misses ? 1 : 0;
+}
