@@ -56,11 +56,11 @@ class TestCamera : public QObject {
 private slots:
     void playsStepsAndSteers()
     {
-        RtmpServer rtmp(QStringLiteral("127.0.70.1"), standin::kCameraPort,
-            {QStringLiteral("east"), QStringLiteral("west")});
-        QVERIFY(rtmp.ok());
         FarmFixture f(QStringLiteral("127.0.70"));
         QVERIFY(f.started);
+        RtmpServer rtmp(
+            f.farm.options().address, standin::kCameraPort, {QStringLiteral("east"), QStringLiteral("west")});
+        QVERIFY(rtmp.ok());
         f.start();
         QTest::qWait(1500); // the publishers reach the server
         QVERIFY(openPlayer(f));
@@ -124,9 +124,9 @@ private slots:
     void silentCameraNeverStalls()
     {
         QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.71.1")), standin::kCameraPort));
         FarmFixture f(QStringLiteral("127.0.71"));
         QVERIFY(f.started);
+        QVERIFY(silent.listen(QHostAddress(f.farm.options().address), standin::kCameraPort));
         f.start();
         QVERIFY(openPlayer(f));
         QTRY_VERIFY(silent.hasPendingConnections() || silent.nextPendingConnection());
@@ -145,18 +145,20 @@ private slots:
     void demonstrationCamera()
     {
         const QString stream = QStringLiteral("0123456789abcdef0123456789abcdef.hd");
-        RtmpServer rtmp(QStringLiteral("127.0.76.1"), standin::kCameraPort, {stream});
-        QVERIFY(rtmp.ok());
         FarmFixture f(QStringLiteral("127.0.76"));
         QVERIFY(f.started);
+        const QString host = f.farm.options().address;
+        RtmpServer rtmp(host, standin::kCameraPort, {stream});
+        QVERIFY(rtmp.ok());
         f.start();
         auto &settings = CommonInformation::get().settings;
-        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/openlive").arg(standin::kCameraPort);
+        settings.demo_camera_url
+            = QStringLiteral("rtmp://%1:%2/openlive").arg(host).arg(standin::kCameraPort);
         settings.demo_camera_stream = stream;
         QCOMPARE(ShowVideoTitleView::demoStream(),
-            QStringLiteral("rtmp://127.0.76.1:%1/openlive/").arg(standin::kCameraPort) + stream);
+            QStringLiteral("rtmp://%1:%2/openlive/").arg(host).arg(standin::kCameraPort) + stream);
         // nginx serves the stream under its own application name.
-        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/live").arg(standin::kCameraPort);
+        settings.demo_camera_url = QStringLiteral("rtmp://%1:%2/live").arg(host).arg(standin::kCameraPort);
         View *wall = qobject_cast<View *>(f.view());
         QTest::qWait(1500);
 
@@ -185,7 +187,8 @@ private slots:
             QCOMPARE(closed, round + 1);
         }
         // Closed before the stream started: no error, nothing left running.
-        settings.demo_camera_url = QStringLiteral("rtmp://127.0.76.1:%1/live").arg(standin::kCameraPort + 1);
+        settings.demo_camera_url
+            = QStringLiteral("rtmp://%1:%2/live").arg(host).arg(standin::kCameraPort + 1);
         opener.alert(QString(), wall);
         close(f);
         QTRY_VERIFY(!f.find(QStringLiteral("demo_frame")));

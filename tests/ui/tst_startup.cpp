@@ -2,6 +2,7 @@
 #include "CommonInformation.h"
 #include "Device.h"
 #include "Platform.h"
+#include "TestNet.h"
 #include "TestSuites.h"
 
 class TestStartup : public QObject {
@@ -40,7 +41,9 @@ private slots:
         QTemporaryDir home;
         QFile settings(home.filePath(QStringLiteral("settings.ini")));
         QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("local_address=127.0.77.1\ncloud_address=127.0.77.2\n");
+        settings.write(QStringLiteral("local_address=%1\ncloud_address=%2\n")
+                           .arg(testNet(QStringLiteral("127.0.77.1")), testNet(QStringLiteral("127.0.77.2")))
+                           .toUtf8());
         settings.close();
         QProcess client;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

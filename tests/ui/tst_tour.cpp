@@ -132,7 +132,8 @@ private slots:
             ci.roomListSelectedIndex = 0;
             ci.setSerial(QStringLiteral("1"));
             ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"),
-                QStringLiteral("rtmp://127.0.33.1:19350/live"), QStringLiteral("east")}};
+                QStringLiteral("rtmp://%1:19350/live").arg(f.farm.options().address),
+                QStringLiteral("east")}};
             const HouseState house{
                 HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode, ci.usertype};
             // What a kind needs before it shows real data.

@@ -122,6 +122,8 @@ ChartReportView::~ChartReportView()
     for (const auto &job : jobs_)
         if (job)
             job->keep();
+    // The layout goes before the calendar and the chart that it binds to.
+    qDeleteAll(childItems());
 }
 
 void ChartReportView::created()
