@@ -33,6 +33,8 @@ Clock::Handle SystemClock::start(int ms, QObject *owner, std::function<void()> f
         timer->deleteLater();
         fire();
     });
+    // A timer that dies with its owner takes its entry along.
+    QObject::connect(timer, &QObject::destroyed, [this, handle] { timers_.erase(handle); });
     timers_[handle] = timer;
     timer->start(ms);
     return handle;

@@ -216,12 +216,24 @@ void views()
         for (int i = 0; i < n; ++i) {
             f.app->navigator()->replace(kinds[i % kinds.size()]);
             QCoreApplication::processEvents();
+            // The stand-in keeps what it heard, and the test clock the timers of
+            // views gone until it moves on; neither is the client's memory.
+            f.farm.clearHeard();
+            f.tick(0);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     };
     change(400);
+    f.app->engine()->collectGarbage();
     const qint64 before = residentKb();
-    change(2000);
+    for (int step = 0; step < 4; ++step) {
+        change(500);
+        if (qEnvironmentVariableIsSet("BENCH_STEPS"))
+            std::printf(
+                "  after %d changes: %lld KiB\n", 500 * (step + 1), static_cast<long long>(residentKb()));
+    }
+    f.app->engine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qint64 after = residentKb();
     std::printf("  resident memory %lld KiB before, %lld KiB after\n", static_cast<long long>(before),
         static_cast<long long>(after));
