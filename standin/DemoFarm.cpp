@@ -347,6 +347,14 @@ Farm demoFarm(
         Zone pepper = zone(4, QStringLiteral("南区辣椒"), {25, 5, 65, 60000, 30, 0});
         pepper.offlineSince = now.addSecs(-2 * 3600);
         h.zones << pepper;
+        // Streams of an RTMP server on the house's own address; the third camera has none.
+        const QString rtmp = QStringLiteral("rtmp://%1:%2/live").arg(address).arg(kCameraPort);
+        h.cameras = {{QStringLiteral("东区番茄 1号摄像头"), rtmp, QStringLiteral("east")},
+            {QStringLiteral("西区黄瓜 2号摄像头"), QStringLiteral(""), rtmp + QStringLiteral("/west")},
+            {QStringLiteral("育苗区 3号摄像头"),
+                QStringLiteral("rtmp://%1:%2/live").arg(address).arg(kCameraPort + 1),
+                QStringLiteral("seedlings")}};
+        h.immovableCameras = {2};
         farm.houses << h;
     }
     {

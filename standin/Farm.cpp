@@ -331,3 +331,118 @@ QByteArray Farm::localHouseList(const QString &userCode) const
 }
 
 } // namespace standin
+
+namespace standin {
+
+namespace {
+QString raw(const Readings &r, const QString &name) { return r.value(name); }
+
+QString scaledSum(double value) { return QString::number(qint64(std::llround(value))); }
+} // namespace
+
+QByteArray Farm::dayHistoryReply(
+    const House &house, const Zone &zone, const QDate &day, int first, const QDateTime &now) const
+{
+    const QDateTime start(day, QTime(0, 0), now.timeZone());
+    QList<QDateTime> times;
+    for (int minute = 0; minute < 24 * 60; minute += std::max(1, historyEveryMinutes)) {
+        const QDateTime t = start.addSecs(minute * 60);
+        if (t > now)
+            break;
+        times << t;
+    }
+    const int from = std::max(0, first - 1);
+    const int count = std::clamp(int(times.size()) - from, 0, historyPageSize);
+    QList<Readings> page;
+    for (int i = from; i < from + count; ++i)
+        page << readings(house, zone, times.at(i));
+
+    MessageWriter w;
+    w.put("messageCode", 12).put("size", count);
+    for (int i = 0; i < count; ++i) {
+        const Readings &r = page.at(i);
+        const QTime t = times.at(from + i).time();
+        w.put("hour", QStringLiteral("%1").arg(t.hour(), 2, 10, QLatin1Char('0')))
+            .put("minute", QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')))
+            .put("temprature", raw(r, QStringLiteral("temprature")))
+            .put("wet", raw(r, QStringLiteral("wet")))
+            .put("light", raw(r, QStringLiteral("light")));
+        for (const char *p : {"1", "2", "3"})
+            w.put("gndtemp", raw(r, QStringLiteral("gndtemp") + QLatin1String(p)))
+                .put("gndwet", raw(r, QStringLiteral("gndwet") + QLatin1String(p)))
+                .put("gndec", raw(r, QStringLiteral("gndec") + QLatin1String(p)));
+    }
+    if (count == 0)
+        return w.text();
+    for (const Readings &r : page) {
+        for (const char *name :
+            {"innet_percent", "outnet_percent", "air_temp", "air_wet", "air_light", "wind_speed", "has_rain",
+                "co2Density", "waterTemperature", "backwaterTemp", "radiation", "photosynthesis"})
+            w.put(name, raw(r, QLatin1String(name)));
+        for (const char *name : {"gndsalt1", "gndsalt2", "gndsalt3", "gndtds1", "gndtds2", "gndtds3"})
+            w.put("ldata", raw(r, QLatin1String(name)));
+        w.put("air_radiation", raw(r, QStringLiteral("air_radiation")))
+            .put("air_photosynthesis", raw(r, QStringLiteral("air_photosynthesis")));
+    }
+    // The light sum since midnight, in micromoles.
+    double umol = 0;
+    for (int i = 0; i < from + count; ++i) {
+        const double seconds = 60.0 * std::max(1, historyEveryMinutes);
+        umol += readings(house, zone, times.at(i)).value(QStringLiteral("photosynthesis")).toDouble()
+            * seconds;
+        if (i >= from)
+            w.put("sum_umol", scaledSum(umol));
+    }
+    for (const Readings &r : page)
+        w.put("ec", scaledSum(r.value(QStringLiteral("ec")).toDouble() * 100));
+    for (const Readings &r : page)
+        w.put("ph", scaledSum(r.value(QStringLiteral("ph")).toDouble() * 100));
+    return w.text();
+}
+
+QByteArray Farm::monthSummaryReply(
+    const House &house, const Zone &zone, const QDate &day, int first, const QDateTime &now) const
+{
+    const QDate month(day.year(), day.month(), 1);
+    QList<QDate> days;
+    for (QDate d = month; d.month() == month.month() && d <= now.date(); d = d.addDays(1))
+        days << d;
+    const int from = std::max(0, first - 1);
+    const int count = std::clamp(int(days.size()) - from, 0, historyPageSize);
+    MessageWriter w;
+    w.put("messageCode", 52).put("size", count);
+    for (int i = from; i < from + count; ++i) {
+        const QDateTime start(days.at(i), QTime(0, 0), now.timeZone());
+        double morning = 0, daytime = 0, night = 0, umol = 0;
+        int nm = 0, nd = 0, nn = 0;
+        double high = -1e9, low = 1e9;
+        for (int minute = 0; minute < 24 * 60; minute += 10) {
+            const QDateTime t = start.addSecs(minute * 60);
+            if (t > now)
+                break;
+            const Readings r = readings(house, zone, t);
+            const double temp = r.value(QStringLiteral("temprature")).toDouble();
+            const int hour = minute / 60;
+            if (hour >= 6 && hour < 10)
+                morning += temp, ++nm;
+            if (hour >= 6 && hour < 18)
+                daytime += temp, ++nd;
+            else
+                night += temp, ++nn;
+            high = std::max(high, temp);
+            low = std::min(low, temp);
+            umol += r.value(QStringLiteral("photosynthesis")).toDouble() * 600;
+        }
+        const auto mean = [](double sum, int n) { return scaledSum(n ? sum / n : 0); };
+        w.put("month_day", QStringLiteral("%1").arg(days.at(i).day(), 2, 10, QLatin1Char('0')))
+            .put("temprature", mean(morning, nm))
+            .put("temprature", mean(daytime, nd))
+            .put("temprature", mean(night, nn))
+            .put("light", scaledSum(umol))
+            .put("temprature", scaledSum(nd + nn ? high : 0))
+            .put("temprature", scaledSum(nd + nn ? low : 0));
+    }
+    return w.text();
+}
+
+} // namespace standin

@@ -73,6 +73,16 @@ struct Readings {
     QString value(const QString &name) const { return values.value(name, QStringLiteral("0")); }
 };
 
+// The RTMP port of the demo farm's cameras, on each house's address.
+inline constexpr int kCameraPort = 19350;
+
+// A camera as message 51 lists it.
+struct Camera {
+    QString name;
+    QString url; // the connection address
+    QString stream; // a stream name, or a whole address
+};
+
 struct House {
     int id = 0; // house number, shown in titles and part of the password key
     int enterprise = 0;
@@ -91,6 +101,8 @@ struct House {
     // Named copies of zone configurations: per "user|serial", and the company's per serial.
     QMap<QString, QMap<QString, QString>> namedConfigs;
     QMap<QString, QMap<QString, QString>> companyConfigs;
+    QList<Camera> cameras;
+    QSet<int> immovableCameras; // numbers of cameras that refuse steering (code "01")
 
     const User *user(const QString &code) const;
     Zone *zone(int serial);
@@ -112,6 +124,8 @@ public:
     QList<CloudAccount> accounts;
     QString cloudAddress;
     int pageSize = 4; // houses per page of the cloud's house list
+    int historyPageSize = 100; // records per reply of a day's or a month's history
+    int historyEveryMinutes = 1; // a day holds one record per this many minutes
     QString cloudSignInError;
 
     House *house(int id);
@@ -125,6 +139,13 @@ public:
     QByteArray memoryReply(const House &house, const Zone &zone, const QDateTime &now) const;
     // The zone query's reply: every zone with its records and the sixteen lists.
     QByteArray zoneQueryReply(const House &house, const QDateTime &now) const;
+    // One page of a zone's records of a day, from record `first` (counted from 1);
+    // days after `now` have none, today's end at `now`.
+    QByteArray dayHistoryReply(
+        const House &house, const Zone &zone, const QDate &day, int first, const QDateTime &now) const;
+    // One page of a zone's daily summaries of the month of `day`.
+    QByteArray monthSummaryReply(
+        const House &house, const Zone &zone, const QDate &day, int first, const QDateTime &now) const;
     // One page of an account's houses, as the cloud sign-in carries it.
     QString houseListText(const CloudAccount &account, int page, const QDateTime &now) const;
     // The local monitor's list of the houses on the farm network that a user reaches; empty when none.

@@ -132,6 +132,49 @@ QByteArray cloudFetchFile(MessageCall &c)
     return fileReply(catalogueText());
 }
 
+// 12 and 52: one page of a zone's history of a day, or of its summaries of a month.
+template <bool month> QByteArray history(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString code = c.in.take("usercode");
+    c.in.take("authcode");
+    const QString serial = c.in.take("serial");
+    const QDate day = QDate::fromString(c.in.take("date8"), QStringLiteral("yyyyMMdd"));
+    const int first = c.in.take("size").toInt();
+    const Zone *zone = c.house->zone(serial.toInt());
+    if (!c.house->user(code) || !zone || !day.isValid() || first < 1)
+        return MessageWriter().put("messageCode", month ? 52 : 12).put("size", 0).text();
+    return month ? c.farm.monthSummaryReply(*c.house, *zone, day, first, c.now)
+                 : c.farm.dayHistoryReply(*c.house, *zone, day, first, c.now);
+}
+
+// 51: the house's cameras.
+QByteArray cameraList(MessageCall &c)
+{
+    c.in.take("messageCode");
+    c.in.take("usercode");
+    MessageWriter w;
+    w.put("messageCode", 51).put("responseCode", QStringLiteral("00")).put("size", c.house->cameras.size());
+    for (const Camera &camera : c.house->cameras)
+        w.put("name", camera.name).put("lllldata", camera.url).put("lllldata", camera.stream);
+    return w.text();
+}
+
+// 53: one steering command for a camera of the list.
+QByteArray steerCamera(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const int command = c.in.take("camera_flag").toInt();
+    bool ok = false;
+    const int camera = c.in.take("ldata").toInt(&ok);
+    const bool done = ok && camera >= 0 && camera < c.house->cameras.size() && command >= 1 && command <= 8
+        && !c.house->immovableCameras.contains(camera);
+    return MessageWriter()
+        .put("messageCode", 53)
+        .put("responseCode", done ? QStringLiteral("00") : QStringLiteral("01"))
+        .text();
+}
+
 QByteArray changeReply(int code, bool ok, const QString &text)
 {
     return MessageWriter()
@@ -724,6 +767,10 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 13, queryWaterJobs},
         {Scope::Controller, 14, updateWaterJobs},
         {Scope::Controller, 17, triggerJobCommand},
+        {Scope::Controller, 12, history<false>},
+        {Scope::Controller, 52, history<true>},
+        {Scope::Controller, 51, cameraList},
+        {Scope::Controller, 53, steerCamera},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
         {Scope::Controller, 41, queryUsers},

@@ -34,6 +34,8 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Modules that load on first use (video) lie beside the program.
+    engine_->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml")));
     if (!stage())
         qFatal("Tendwell: the main window could not be built");

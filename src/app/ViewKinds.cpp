@@ -41,6 +41,10 @@ constexpr Kind kKinds[] = {
     {"BreadingRoomListView", "Views/Zones"},
     {"BreedingLogin", "Views/Login"},
     {"BreedingOrvelRoomListView", "Views/Orvel"},
+    {"ReportFormsView", "Views/Map"},
+    {"HistoryMapVIew", "Views/Map"},
+    {"DataSummaryView", "Views/Map"},
+    {"LocalPlayCameraView", "Views/Video"},
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "CommonInformation.h"
 #include "Device.h"
 #include "Platform.h"
+#include "TestNet.h"
 #include "TestSuites.h"
 
 class TestStartup : public QObject {
@@ -32,6 +33,47 @@ private slots:
         QVERIFY(ci.resScaling == 1 || ci.resScaling == 1.5 || ci.resScaling == 2);
         QVERIFY(ci.standalone);
         HouseTypeUtils::housetypes.clear();
+    }
+
+    // The program itself: video, charts and widgets stay out until a screen needs them.
+    void startsWithoutVideoLibraries()
+    {
+        QTemporaryDir home;
+        QFile settings(home.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral("local_address=%1\ncloud_address=%2\n")
+                           .arg(testNet(QStringLiteral("127.0.77.1")), testNet(QStringLiteral("127.0.77.2")))
+                           .toUtf8());
+        settings.close();
+        QProcess client;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), home.filePath(QStringLiteral("Documents")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local")));
+        client.setProcessEnvironment(env);
+        client.start(qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/bin/Tendwell"),
+            {QStringLiteral("--settings"), settings.fileName()});
+        QVERIFY(client.waitForStarted(5000));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(client.processId()));
+        QByteArray loaded;
+        const auto read = [&] {
+            if (maps.open(QIODevice::ReadOnly)) {
+                loaded = maps.readAll();
+                maps.close();
+            }
+            return loaded.contains("libQt6QuickControls2");
+        };
+        // Once the login screen's controls are in, and a moment more.
+        QVERIFY(QTest::qWaitFor(read, 5000));
+        QTest::qWait(1000);
+        read();
+        client.kill();
+        client.waitForFinished(3000);
+        QVERIFY(loaded.contains("libQt6Quick"));
+        for (const char *library :
+            {"libavformat", "libavcodec", "libQt6Charts", "libQt6Widgets", "libtw_video"})
+            QVERIFY2(!loaded.contains(library), library);
     }
 
     void winArgumentAndWindowsSizing()

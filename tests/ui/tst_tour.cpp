@@ -1,12 +1,45 @@
+#include "Calendar.h"
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "FarmFixture.h"
+#include "PagedChart.h"
 #include "TestSuites.h"
 
 #include <QDir>
 #include <functional>
 
 namespace {
+// What a kind needs before it shows its data: the charts fetch a day or a month
+// once a date is picked, and some kinds send nothing at all.
+// Today on the chart's calendar, and a few series ticked.
+void pick(FarmFixture &f, std::initializer_list<const char *> boxes)
+{
+    f.view()->property("datalist").value<MonthCalendar *>()->today();
+    auto *chart = f.view()->property("histchar").value<PagedChart *>();
+    for (const char *box : boxes)
+        chart->box(box)->click(true);
+}
+
+struct Preparation {
+    std::function<void(FarmFixture &)> prepare;
+    bool asks = true;
+};
+const QMap<QString, Preparation> &preparations()
+{
+    static const QMap<QString, Preparation> table = {
+        {QStringLiteral("ReportFormsView"), {{}, false}},
+        // Plays what the camera list names; there is no camera server here.
+        {QStringLiteral("LocalPlayCameraView"), {{}, false}},
+        {QStringLiteral("HistoryMapVIew"), {[](FarmFixture &f) {
+             pick(f, {"cb_temp", "cb_wet", "cb_light", "cb_gndwet01"});
+         }}},
+        {QStringLiteral("DataSummaryView"), {[](FarmFixture &f) {
+             pick(f, {"cb_temp_morn", "cb_temp_high", "cb_temp_low", "cb_light_all"});
+         }}},
+    };
+    return table;
+}
+
 QStringList *warningSink = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -128,6 +161,10 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
+            ci.setSerial(QStringLiteral("1"));
+            ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"),
+                QStringLiteral("rtmp://%1:19350/live").arg(f.farm.options().address),
+                QStringLiteral("east")}};
             const HouseState house{HostConnection::getServerAddr(), HostConnection::getPort(), ci.usercode,
                 ci.usertype, ci.housetype};
             // What a kind needs before it shows real data.
@@ -159,12 +196,15 @@ private slots:
                 f.app->navigator()->replace(kind, data.value(kind));
                 QCOMPARE(f.kind(), kind);
                 const int asked = f.farm.heard().size();
+                const Preparation preparation = preparations().value(kind);
+                if (preparation.prepare)
+                    preparation.prepare(f);
                 // The cloud list signs in again on its tenth one-second tick.
                 f.tick(kCloud.contains(kind) ? 10000 : 300);
                 const bool answered = QTest::qWaitFor(
                     [&] { return f.farm.heard().size() > asked && !f.popup(QStringLiteral("MessageBox")); },
                     1500);
-                QVERIFY2(answered || kQuiet.contains(kind), qPrintable(kind));
+                QVERIFY2(answered || kQuiet.contains(kind) || !preparation.asks, qPrintable(kind));
                 QTest::qWait(100);
                 QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
             }

@@ -19,6 +19,27 @@ qsizetype Request::parse(const QByteArray &reply, QList<Field> &list, qsizetype 
     return position;
 }
 
+Request::Take Request::take(const QByteArray &reply, Field &field, qsizetype &position)
+{
+    const qsizetype end = reply.size();
+    if (position >= end)
+        return Take::Ended;
+    qsizetype need = field.getFixLen();
+    if (field.getType() != Field::FIXLEN) {
+        const int digits = field.getType();
+        if (position + digits > end)
+            return Take::Cut;
+        bool ok = false;
+        need = digits + reply.mid(position, digits).trimmed().toLongLong(&ok);
+        if (!ok)
+            need = digits;
+    }
+    if (position + need > end)
+        return Take::Cut;
+    position = field.parseFromString(reply, position);
+    return Take::Whole;
+}
+
 void Request::send(
     std::function<void(const QByteArray &)> handle, Communication *comm, std::function<void()> failed)
 {

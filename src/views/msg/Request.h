@@ -17,6 +17,11 @@ public:
     QList<Field> request;
     QList<Field> response;
 
+    // Reads one field whole and moves `position` past it. `Ended`: the reply
+    // ended before the field; `Cut`: it ends inside the field.
+    enum class Take { Whole, Ended, Cut };
+    static Take take(const QByteArray &reply, Field &field, qsizetype &position);
+
 protected:
     Request(int code, QObject *parent);
     // Packs `request` and sends it on `comm` (the shared connection when null).

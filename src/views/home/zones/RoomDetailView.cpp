@@ -1,5 +1,6 @@
 #include "RoomDetailView.h"
 
+#include "CameraRequests.h"
 #include "CommonInformation.h"
 #include "ConfigMessages.h"
 #include "NumberText.h"
@@ -244,5 +245,15 @@ void RoomDetailView::bt_camera_clickHandler()
             boxes->show(QStringLiteral("当前平台暂不支持查看摄像头!"), QStringLiteral("提示"));
         return;
     }
-    // The camera list comes with the camera player.
+    auto *request = new QueryIPCameraRequest(this);
+    request->send([this](const QList<QStringList> &cameras) {
+        auto &ci = CommonInformation::get();
+        if (cameras.isEmpty()) {
+            if (ci.messageBoxes)
+                ci.messageBoxes->show(QStringLiteral("您的摄像头未接入监控系统!"), QStringLiteral("提示"));
+            return;
+        }
+        ci.cameras = cameras;
+        leave(QStringLiteral("LocalPlayCameraView"));
+    });
 }

@@ -1,0 +1,263 @@
+#include "HistoryChart.h"
+
+#include "PagedChart.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+// Fourteen colours that stay apart on white, also for colour-blind eyes where possible.
+const QColor kColours[] = {QColor(0xD6, 0x27, 0x28), QColor(0x1F, 0x77, 0xB4), QColor(0xFF, 0x9F, 0x00),
+    QColor(0x6A, 0x3D, 0x9A), QColor(0x8C, 0x56, 0x4B), QColor(0x2C, 0xA0, 0x2C), QColor(0x17, 0xBE, 0xCF),
+    QColor(0x00, 0x5F, 0x73), QColor(0xE3, 0x77, 0xC2), QColor(0x7F, 0x7F, 0x7F), QColor(0xBC, 0xBD, 0x22),
+    QColor(0x00, 0x00, 0x00), QColor(0xFB, 0x6A, 0x4A), QColor(0xA6, 0x76, 0x1D)};
+
+struct Range {
+    double low = 0, high = 1;
+    bool any = false;
+    void add(double v)
+    {
+        if (!any)
+            low = high = v;
+        low = std::min(low, v);
+        high = std::max(high, v);
+        any = true;
+    }
+    // Widens to round steps; returns the step.
+    double nice(int ticks)
+    {
+        if (!any)
+            return 0.2;
+        if (high - low < 1e-9) {
+            low -= 1;
+            high += 1;
+        }
+        const double raw = (high - low) / ticks;
+        const double mag = std::pow(10, std::floor(std::log10(raw)));
+        double step = mag;
+        for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+            if (raw <= m * mag) {
+                step = m * mag;
+                break;
+            }
+        low = std::floor(low / step) * step;
+        high = std::ceil(high / step) * step;
+        return step;
+    }
+};
+
+std::optional<double> valueOf(const HistoryRecord &r, const QString &key)
+{
+    if (r.failed.contains(key))
+        return std::nullopt;
+    const auto it = r.values.constFind(key);
+    if (it == r.values.cend() || it->isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = it->toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
+}
+
+QString tickText(double v, double step)
+{
+    const int places = step >= 1 ? 0 : int(std::ceil(-std::log10(step)));
+    return QString::number(v, 'f', places);
+}
+} // namespace
+
+HistoryChart::HistoryChart(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+
+void HistoryChart::setChart(PagedChart *chart)
+{
+    if (chart_ == chart)
+        return;
+    if (chart_)
+        disconnect(chart_, nullptr, this, nullptr);
+    chart_ = chart;
+    if (chart_) {
+        connect(chart_, &PagedChart::shownChanged, this, [this] { update(); });
+        connect(chart_, &PagedChart::seriesChanged, this, [this] { update(); });
+    }
+    emit chartChanged();
+    update();
+}
+
+QColor HistoryChart::colour(int series) { return kColours[series % std::size(kColours)]; }
+
+void HistoryChart::paint(QPainter *painter)
+{
+    if (!chart_)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    draw(*painter, boundingRect(), *chart_);
+    lastDrawMs_ = timer.nsecsElapsed() / 1e6;
+}
+
+void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(area, Qt::white);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(20);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const QList<int> drawn = chart.drawn();
+    const QList<HistoryRecord> &records = chart.shown();
+
+    // Legend: one swatch and name per drawn series, wrapped over lines.
+    double lx = area.left() + 16, ly = area.top() + 10;
+    const double lineHeight = fm.height() + 8;
+    for (int s : drawn) {
+        const ChartSeries &series = chart.series().at(s);
+        const QString text = series.unit.isEmpty()
+            ? series.legend
+            : series.legend + QStringLiteral("（") + series.unit + QStringLiteral("）");
+        const double w = 34 + fm.horizontalAdvance(text) + 18;
+        if (lx + w > area.right() - 8 && lx > area.left() + 16) {
+            lx = area.left() + 16;
+            ly += lineHeight;
+        }
+        p.setPen(QPen(colour(s), 4));
+        p.drawLine(QPointF(lx, ly + lineHeight / 2 - 4), QPointF(lx + 26, ly + lineHeight / 2 - 4));
+        p.setPen(QColor(0x1B, 0x25, 0x20));
+        p.drawText(QRectF(lx + 34, ly, w, lineHeight - 8), Qt::AlignVCenter | Qt::AlignLeft, text);
+        lx += w;
+    }
+    const double top = drawn.isEmpty() ? area.top() + 20 : ly + lineHeight + 8;
+
+    // Ranges of the two value axes and of time.
+    // Each record's place and each drawn value are read once, then reused.
+    Range axis[2], time;
+    QList<double> xs(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i)
+        time.add(xs[i] = chart.position(records.at(i), int(i)));
+    QList<QList<std::optional<double>>> values;
+    for (int s : drawn) {
+        const ChartSeries &series = chart.series().at(s);
+        QList<std::optional<double>> column(records.size());
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if ((column[i] = valueOf(records.at(i), series.key)))
+                axis[series.axis].add(*column[i]);
+        values << column;
+    }
+    const double steps[2] = {axis[0].nice(5), axis[1].nice(5)};
+    const bool day = chart.axis() == PagedChart::Axis::TimeOfDay;
+    if (!time.any) {
+        time.low = day ? 0 : 1;
+        time.high = day ? 24 * 60 : 31;
+        time.any = true;
+    } else if (!day) {
+        // A month reads from its first day to its last, however few days came.
+        time.low = 1;
+        time.high = std::max(28.0, time.high);
+    } else if (time.high - time.low < 1e-9) {
+        time.low -= day ? 30 : 1;
+        time.high += day ? 30 : 1;
+    }
+
+    const double leftMargin = 76, rightMargin = axis[1].any ? 86 : 24, bottomMargin = 44;
+    const QRectF plot(area.left() + leftMargin, top, area.width() - leftMargin - rightMargin,
+        std::max(40.0, area.bottom() - bottomMargin - top));
+    const QColor grid(0xE4, 0xE8, 0xE2), ink(0x66, 0x73, 0x6B);
+    p.setPen(QPen(grid, 1));
+    p.drawRect(plot);
+
+    // Value ticks: left from the left axis; the right axis shares the grid lines.
+    for (int a = 0; a < 2; ++a) {
+        if (!axis[a].any)
+            continue;
+        for (double v = axis[a].low; v <= axis[a].high + steps[a] / 2; v += steps[a]) {
+            const double y = plot.bottom() - (v - axis[a].low) / (axis[a].high - axis[a].low) * plot.height();
+            if (a == 0 || !axis[0].any) {
+                p.setPen(QPen(grid, 1));
+                p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            }
+            p.setPen(ink);
+            const QRectF label = a == 0 ? QRectF(area.left(), y - 12, leftMargin - 8, 24)
+                                        : QRectF(plot.right() + 8, y - 12, rightMargin - 8, 24);
+            p.drawText(
+                label, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tickText(v, steps[a]));
+        }
+    }
+
+    // Time ticks: whole hours or days, about six of them.
+    const double span = time.high - time.low;
+    const double unit = day ? 60 : 1;
+    double every = unit;
+    for (double m : {1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0})
+        if (span / (m * unit) <= 6) {
+            every = m * unit;
+            break;
+        }
+    if (!day)
+        every = std::max(1.0, std::ceil(span / 6));
+    else if (span <= 90)
+        every = span <= 30 ? 5 : 15;
+    const auto xOf = [&](double t) { return plot.left() + (t - time.low) / span * plot.width(); };
+    for (double t = std::ceil(time.low / every) * every; t <= time.high + 1e-9; t += every) {
+        const double x = xOf(t);
+        p.setPen(QPen(grid, 1));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        p.setPen(ink);
+        const QString text = day
+            ? QStringLiteral("%1:%2")
+                  .arg(int(t) / 60 % 24 + (int(t) == 1440 ? 24 : 0), 2, 10, QLatin1Char('0'))
+                  .arg(int(t) % 60, 2, 10, QLatin1Char('0'))
+            : QStringLiteral("%1日").arg(int(t));
+        p.drawText(QRectF(x - 50, plot.bottom() + 6, 100, 30), Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+
+    // The lines; a gap wherever a value is failed or missing.
+    p.setClipRect(plot.adjusted(-3, -3, 3, 3));
+    for (qsizetype d = 0; d < drawn.size(); ++d) {
+        const int s = drawn.at(d);
+        const QList<std::optional<double>> &column = values.at(d);
+        const ChartSeries &series = chart.series().at(s);
+        const Range &r = axis[series.axis];
+        const double h = r.high - r.low;
+        // Runs of values between gaps, each drawn as one polyline.
+        QList<QPointF> run;
+        run.reserve(records.size());
+        p.setPen(QPen(colour(s), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        p.setBrush(Qt::NoBrush);
+        const auto flush = [&] {
+            if (run.size() > 1)
+                p.drawPolyline(run.constData(), int(run.size()));
+            run.clear();
+        };
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const auto &v = column.at(i);
+            if (!v) {
+                flush();
+                continue;
+            }
+            run << QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height());
+        }
+        flush();
+        // Few points: each one shows, so that a lone value between gaps is seen.
+        if (records.size() < 40) {
+            p.setBrush(colour(s));
+            for (qsizetype i = 0; i < records.size(); ++i)
+                if (const auto &v = column.at(i))
+                    p.drawEllipse(
+                        QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height()), 3.5, 3.5);
+        }
+    }
+    p.setClipping(false);
+    if (records.isEmpty()) {
+        p.setPen(ink);
+        font.setPixelSize(26);
+        p.setFont(font);
+        p.drawText(plot, Qt::AlignCenter,
+            chart.date().isEmpty() ? QStringLiteral("请在日历中选择日期")
+                                   : QStringLiteral("所选时段没有记录"));
+    } else if (drawn.isEmpty()) {
+        p.setPen(ink);
+        p.drawText(plot, Qt::AlignCenter, QStringLiteral("请勾选要显示的曲线"));
+    }
+    p.restore();
+}

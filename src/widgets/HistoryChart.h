@@ -1,0 +1,31 @@
+#pragma once
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+#include "PagedChart.h"
+
+// Draws the shown records of a PagedChart: a time axis, a left and a right
+// value axis (so that light does not flatten temperature), a legend and one
+// colour per series. A failed or missing value is a gap in its line.
+class HistoryChart : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PagedChart *chart READ chart WRITE setChart NOTIFY chartChanged)
+public:
+    explicit HistoryChart(QQuickItem *parent = nullptr);
+    PagedChart *chart() const { return chart_; }
+    void setChart(PagedChart *chart);
+    void paint(QPainter *painter) override;
+    // Draws into any painter, for the screen, a picture or a page.
+    static void draw(QPainter &painter, const QRectF &area, const PagedChart &chart);
+    static QColor colour(int series);
+    // The time of the last draw, in milliseconds.
+    double lastDrawMs() const { return lastDrawMs_; }
+
+signals:
+    void chartChanged();
+
+private:
+    QPointer<PagedChart> chart_;
+    double lastDrawMs_ = 0;
+};
