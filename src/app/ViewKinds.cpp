@@ -23,6 +23,9 @@ constexpr Kind kKinds[] = {
     {"LocalView", "Views/Local"},
     {"LocalAccessLoginView", "Views/Local"},
     {"AutoMenuView", "Views/Climate"},
+    {"TemperatureView", "Views/Climate"},
+    {"TempTimeSetupView", "Views/Climate"},
+    {"FrequencySetupView", "Views/Climate"},
 };
 } // namespace
 

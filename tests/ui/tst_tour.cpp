@@ -55,7 +55,7 @@ void pointAt(const QString &kind, const HouseState &house)
 }
 
 // Kinds that are reached the way a grower reaches them, so that they show real data.
-bool fetchConfiguration(FarmFixture &f, const QString &kind)
+bool fetchConfiguration(FarmFixture &f, const QString &kind, const QVariant &data = {})
 {
     f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
     f.tick(300);
@@ -68,11 +68,29 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
             1500))
         return false;
     if (kind != QLatin1String("AutoMenuView"))
-        f.app->navigator()->replace(kind);
+        f.app->navigator()->replace(kind, data);
     return f.kind() == kind;
 }
+// The navigation data an editor gets from the list that opens it.
+bool withData(FarmFixture &f, const QString &kind)
+{
+    static const QMap<QString, QVariant> data = {
+        {QStringLiteral("TempTimeSetupView"), QVariantMap{{QStringLiteral("copy"), false}}},
+        {QStringLiteral("FrequencySetupView"), 1},
+    };
+    if (!fetchConfiguration(f, kind, data.value(kind)))
+        return false;
+    // The time-point list warns once of a missing 00:00:00 point.
+    if (f.popup(QStringLiteral("MessageBox")))
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+    return true;
+}
 const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
-    {QStringLiteral("AutoMenuView"), fetchConfiguration},
+    {QStringLiteral("AutoMenuView"),
+        [](FarmFixture &f, const QString &k) { return fetchConfiguration(f, k); }},
+    {QStringLiteral("TemperatureView"), withData},
+    {QStringLiteral("TempTimeSetupView"), withData},
+    {QStringLiteral("FrequencySetupView"), withData},
 };
 } // namespace
 
