@@ -372,6 +372,12 @@ private slots:
             return tap(f, QStringLiteral("findNet")) && chooseRow(f, QStringLiteral("select_net_grid"), row)
                 && tap(f, QStringLiteral("btn_selected"));
         };
+        QVERIFY(tap(f, QStringLiteral("findNet")));
+        QVERIFY(page->pickerOpen());
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/TempNetPicker.png"));
+        QVERIFY(tap(f, QStringLiteral("btn_cancel_select")));
+        QVERIFY(!page->pickerOpen() && page->net_name->text().isEmpty());
         QVERIFY(pick(0));
         QCOMPARE(page->net_name->text(), QStringLiteral("外遮阳网"));
         QVERIFY(keyIn(f, QStringLiteral("start_temp"), QStringLiteral("20")));
@@ -497,6 +503,12 @@ private slots:
             QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), row));
             QVERIFY(tap(f, QStringLiteral("btn_setup")));
             QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
+            // Each opening shows the point then selected.
+            auto *detail = qobject_cast<TemperatureView *>(f.view())->ruleDetail();
+            QCOMPARE(detail->temp_detial->datagrid2->rowCount(),
+                AutomationConfig().count(ClimateRules::pointKey(row + 1, QStringLiteral("rule.size"))));
+            QCOMPARE(detail->temp_net_config->gridnets->rowCount(),
+                AutomationConfig().count(ClimateRules::pointKey(row + 1, QStringLiteral("netctl.size"))));
             QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 0));
             QVERIFY(tap(f, QStringLiteral("btn_net_ctl")));
             if (chooseRow(f, QStringLiteral("gridnets"), 0))

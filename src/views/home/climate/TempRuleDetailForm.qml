@@ -11,6 +11,37 @@ Item {
 
     required property TempRuleDetailView detail
 
+    // A page switch, green while its page is shown.
+    component PageTab: Rectangle {
+        id: tab
+
+        required property ActionValue control
+        property bool shown
+
+        objectName: control.name
+        radius: Theme.radius
+        color: shown ? Theme.accent : Theme.card
+        border.width: 1
+        border.color: shown ? Theme.accent : Theme.line
+        Accessible.role: Accessible.PageTab
+        Accessible.name: control.label
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: Theme.touch
+
+        Text {
+            anchors.centerIn: parent
+            text: tab.control.label
+            color: tab.shown ? Theme.inverse : Theme.text
+            font.family: Theme.font
+            font.pixelSize: Theme.fontBody
+            font.bold: tab.shown
+        }
+        TapHandler {
+            onTapped: tab.control.trigger()
+        }
+    }
+
     objectName: "TempRuleDetailView"
 
     // Nothing beneath the pop-up takes a tap.
@@ -93,17 +124,13 @@ Item {
                 Layout.rightMargin: Theme.pad
                 Layout.topMargin: 14
 
-                ActionButton {
+                PageTab {
                     control: popup.detail.btn_dev_temp
-                    imageSequence: popup.detail.netPage ? "3" : "1"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    shown: !popup.detail.netPage
                 }
-                ActionButton {
+                PageTab {
                     control: popup.detail.btn_net_ctl
-                    imageSequence: popup.detail.netPage ? "1" : "3"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    shown: popup.detail.netPage
                 }
             }
             Item {

@@ -159,9 +159,8 @@ void TempNetConfigView::updateRuleData()
     for (const auto &row : rows_) {
         const auto t = [&](int f) { return climate::tenths(row.value(f)); };
         shown << QStringList{row.value(Name).value_or(QString()),
-            t(Start) + QStringLiteral("～") + t(End) + QStringLiteral("℃"),
-            QStringLiteral("目标") + t(Target) + QStringLiteral("℃"),
-            QStringLiteral("撤销") + t(Cancel) + QStringLiteral("℃")};
+            t(Start) + QStringLiteral("～") + t(End) + QStringLiteral("℃"), t(Target) + QStringLiteral("℃"),
+            t(Cancel) + QStringLiteral("℃")};
     }
     gridnets->reset(shown);
 }
