@@ -106,7 +106,12 @@ private slots:
         const auto previous = qInstallMessageHandler(collect);
         {
             FarmFixture f(QStringLiteral("127.0.33"));
-            QVERIFY(f.started);
+            if (!f.started) {
+                // Says why the stand-in could not start, and leaves no handler behind.
+                qInstallMessageHandler(previous);
+                warningSink = nullptr;
+                QFAIL(qPrintable(warnings.join(QLatin1Char('\n'))));
+            }
             f.start();
             const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
                 + QStringLiteral("/screens");

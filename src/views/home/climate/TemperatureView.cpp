@@ -110,7 +110,9 @@ void TemperatureView::button5_clickHandler()
         + QStringLiteral("温度自动控制配置"));
     closeRuleDetail();
     ruleDetail_ = new TempRuleDetailView(this);
-    connect(ruleDetail_, &TempRuleDetailView::closed, this, &TemperatureView::closeRuleDetail);
+    // Queued: the close button that asks belongs to the layout that closing removes.
+    connect(ruleDetail_, &TempRuleDetailView::closed, this, &TemperatureView::closeRuleDetail,
+        Qt::QueuedConnection);
     emit ruleDetailChanged();
     ruleOpen_ = true;
     emit ruleOpenChanged();
