@@ -171,6 +171,14 @@ private slots:
         // A short pattern leaves nothing of the row decoded before.
         e.decode(QString());
         QCOMPARE(e.encode(), QStringLiteral("00ZZ000Z0ZZ0000ZZZ00000000000000"));
+
+        // In this house type the circulation fans 1 and 2 are hidden, yet still decoded and encoded.
+        DevicePatternEditor t(
+            &host, DevicePattern::Editor::Climate, choices, HouseTypeString(), HouseType::TORVANE);
+        QVERIFY(!t.toggle(12)->visible() && !t.toggle(13)->visible() && t.toggle(19)->visible());
+        t.decode(QStringLiteral("00ZZ000Z0ZZ11"));
+        QVERIFY(t.toggle(12)->checked());
+        QCOMPARE(t.encode().mid(11, 2), QStringLiteral("11"));
     }
 
     void timePointsAddCopyAndDelete()

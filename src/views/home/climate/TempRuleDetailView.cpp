@@ -204,15 +204,28 @@ bool TempNetConfigView::nameTaken(const QString &name, int except) const
     return false;
 }
 
+bool TempNetConfigView::netRefused(int row)
+{
+    if (!net_ || net_name->text().isEmpty()) {
+        alert(QStringLiteral("请选择拉网名称"));
+        return true;
+    }
+    if (nameTaken(net_name->text(), row)) {
+        alert(QStringLiteral("不能添加重复的拉网设备"));
+        return true;
+    }
+    for (const auto &t : {net_->id, net_->name, net_->forward, net_->backward})
+        if (t && !AutomationConfig::storable(*t)) {
+            alert(QStringLiteral("拉网名称") + AutomationConfig::kNotStorable);
+            return true;
+        }
+    return false;
+}
+
 void TempNetConfigView::btn_add_clickHandler()
 {
-    if (!net_ || net_name->text().isEmpty())
-        return alert(QStringLiteral("请选择拉网名称"));
-    if (nameTaken(net_name->text(), -1))
-        return alert(QStringLiteral("不能添加重复的拉网设备"));
-    for (const auto &t : {net_->id, net_->name, net_->forward, net_->backward})
-        if (t && !AutomationConfig::storable(*t))
-            return alert(QStringLiteral("拉网名称") + AutomationConfig::kNotStorable);
+    if (netRefused(-1))
+        return;
     rows_ << rowFromInputs(*net_);
     update_config();
 }
@@ -221,15 +234,10 @@ void TempNetConfigView::btn_update_clickHandler()
 {
     if (!gridnets->hasSelection())
         return alert(QStringLiteral("请选择要修改的拉网配置"));
-    const int i = gridnets->selected();
     // The add's checks, the selected row's own name apart.
-    if (!net_ || net_name->text().isEmpty())
-        return alert(QStringLiteral("请选择拉网名称"));
-    if (nameTaken(net_name->text(), i))
-        return alert(QStringLiteral("不能添加重复的拉网设备"));
-    for (const auto &t : {net_->id, net_->name, net_->forward, net_->backward})
-        if (t && !AutomationConfig::storable(*t))
-            return alert(QStringLiteral("拉网名称") + AutomationConfig::kNotStorable);
+    const int i = gridnets->selected();
+    if (netRefused(i))
+        return;
     rows_[i] = rowFromInputs(*net_);
     update_config();
 }

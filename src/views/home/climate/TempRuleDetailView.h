@@ -141,6 +141,9 @@ private:
     // The entry the inputs describe, for the net given.
     QVector<std::optional<QString>> rowFromInputs(const Net &net) const;
     bool nameTaken(const QString &name, int except) const;
+    // The checks of an add, or of an update of `row`: a net that is taken,
+    // not in the list elsewhere, and storable. Says why when it refuses.
+    bool netRefused(int row);
     void update_config();
     void showPicker(bool on);
     void alert(const QString &text);
