@@ -45,6 +45,9 @@ constexpr Kind kKinds[] = {
     {"HistoryMapVIew", "Views/Map"},
     {"DataSummaryView", "Views/Map"},
     {"LocalPlayCameraView", "Views/Video"},
+    {"TemperatureView", "Views/Climate"},
+    {"TempTimeSetupView", "Views/Climate"},
+    {"FrequencySetupView", "Views/Climate"},
 };
 } // namespace
 

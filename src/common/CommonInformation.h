@@ -63,6 +63,9 @@ public:
     QString m_port;
     bool isEdit = false, isInquireOnly = false;
     int index = 0;
+    // Whether the time-point list may still warn of a missing "00:00:00" point:
+    // it warns once in a run at most.
+    bool isAlert = true;
 
     // Configuration stores
     PropertyMapPtr config;

@@ -55,6 +55,8 @@ private slots:
     void tabsFollowTheHouseType()
     {
         AppFixture f;
+        // The embedded time-point list warns once a run; these tests are not about it.
+        CommonInformation::get().isAlert = false;
         f.start();
         auto &ci = CommonInformation::get();
         ci.config
@@ -94,6 +96,8 @@ private slots:
     void submitChecksWithoutCleaningUp()
     {
         FarmFixture f(QStringLiteral("127.0.110"));
+        // The embedded time-point list warns once a run; these tests are not about it.
+        CommonInformation::get().isAlert = false;
         QVERIFY(openHub(f, true));
         auto &ci = CommonInformation::get();
         // A time point without rules stops the save, titled as a warning, and nothing is removed.
@@ -138,6 +142,8 @@ private slots:
     void reloadAndCopies()
     {
         FarmFixture f(QStringLiteral("127.0.111"));
+        // The embedded time-point list warns once a run; these tests are not about it.
+        CommonInformation::get().isAlert = false;
         QVERIFY(openHub(f));
         QVERIFY(!f.find(QStringLiteral("orvel_panel")));
         QVERIFY(f.click(QStringLiteral("orvel_funs")));
@@ -166,6 +172,8 @@ private slots:
     void leavingEveryEditorChangesNothing()
     {
         FarmFixture f(QStringLiteral("127.0.112"));
+        // The embedded time-point list warns once a run; these tests are not about it.
+        CommonInformation::get().isAlert = false;
         QVERIFY(openHub(f));
         storedConfig(f) += QStringLiteral("^warn.9.odd=x^energy.extra=y");
         f.app->navigator()->replace(QStringLiteral("RoomDetailView"));

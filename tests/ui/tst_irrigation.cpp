@@ -190,11 +190,17 @@ private slots:
             const char *days, *times, *text;
         } refusals[] = {{"", "2", "请输入正确的拷贝参数"}, {"2.5", "2", "请输入正确的拷贝参数"},
             {"31", "2", "拷贝周期不能大于30天"}};
+        // The last change's own box may come late; it is not the refusal.
+        QTest::qWait(100);
+        while (f.popup(QStringLiteral("MessageBox"))) {
+            f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+            QTest::qWait(50);
+        }
         for (const auto &r : refusals) {
             t->days->setText(QString::fromLatin1(r.days));
             t->times->setText(QString::fromLatin1(r.times));
             t->button7_clickHandler();
-            QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QString::fromUtf8(r.text));
+            QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QString::fromUtf8(r.text));
             f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
         }
         t->days->setText(QStringLiteral("30"));

@@ -91,7 +91,7 @@ void pointAt(const QString &kind, const HouseState &house)
 }
 
 // Kinds that are reached the way a grower reaches them, so that they show real data.
-bool fetchConfiguration(FarmFixture &f, const QString &kind)
+bool fetchConfiguration(FarmFixture &f, const QString &kind, const QVariant &data = {})
 {
     f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
     f.tick(300);
@@ -104,13 +104,15 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
             1500))
         return false;
     // The reminder form opens on the first reminder.
-    const QVariant data = kind == QLatin1String("TipConfigView")
+    const QVariant given = kind == QLatin1String("TipConfigView")
         ? QVariant(QVariantMap{{QStringLiteral("isUpdate"), true}, {QStringLiteral("index"), 1}})
-        : QVariant();
+        : data;
     if (kind != QLatin1String("AutoMenuView"))
-        f.app->navigator()->replace(kind, data);
+        f.app->navigator()->replace(kind, given);
     return f.kind() == kind;
 }
+// The configuration fetched, the kind opened.
+bool fetchOnly(FarmFixture &f, const QString &kind) { return fetchConfiguration(f, kind); }
 // The irrigation screens with the configuration and the first valve's jobs of the day.
 bool showWaterJobs(FarmFixture &f, const QString &kind)
 {
@@ -128,15 +130,32 @@ bool asHeatStorageHouse(FarmFixture &f, const QString &kind)
     f.app->navigator()->replace(kind);
     return fetched && f.kind() == kind;
 }
+// The navigation data an editor gets from the list that opens it.
+bool withData(FarmFixture &f, const QString &kind)
+{
+    static const QMap<QString, QVariant> data = {
+        {QStringLiteral("TempTimeSetupView"), QVariantMap{{QStringLiteral("copy"), false}}},
+        {QStringLiteral("FrequencySetupView"), 1},
+    };
+    if (!fetchConfiguration(f, kind, data.value(kind)))
+        return false;
+    // The time-point list warns once of a missing 00:00:00 point.
+    if (f.popup(QStringLiteral("MessageBox")))
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+    return true;
+}
 const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
-    {QStringLiteral("AutoMenuView"), fetchConfiguration},
-    {QStringLiteral("EnergyStationView"), fetchConfiguration},
-    {QStringLiteral("AccordHotWaterView"), fetchConfiguration},
-    {QStringLiteral("TipView"), fetchConfiguration},
-    {QStringLiteral("TipConfigView"), fetchConfiguration},
-    {QStringLiteral("ConfigurationView"), fetchConfiguration},
+    {QStringLiteral("AutoMenuView"), fetchOnly},
+    {QStringLiteral("EnergyStationView"), fetchOnly},
+    {QStringLiteral("AccordHotWaterView"), fetchOnly},
+    {QStringLiteral("TipView"), fetchOnly},
+    {QStringLiteral("TipConfigView"), fetchOnly},
+    {QStringLiteral("ConfigurationView"), fetchOnly},
     {QStringLiteral("WarningView"), asHeatStorageHouse},
     {QStringLiteral("WaterJobView"), showWaterJobs},
+    {QStringLiteral("TemperatureView"), withData},
+    {QStringLiteral("TempTimeSetupView"), withData},
+    {QStringLiteral("FrequencySetupView"), withData},
 };
 } // namespace
 
@@ -152,7 +171,12 @@ private slots:
         const auto previous = qInstallMessageHandler(collect);
         {
             FarmFixture f(QStringLiteral("127.0.33"));
-            QVERIFY2(f.started, qPrintable(f.startError));
+            if (!f.started) {
+                // Says why the stand-in could not start, and leaves no handler behind.
+                qInstallMessageHandler(previous);
+                warningSink = nullptr;
+                QFAIL(qPrintable(warnings.join(QLatin1Char('\n'))));
+            }
             f.start();
             const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
                 + QStringLiteral("/screens");
@@ -161,6 +185,8 @@ private slots:
             QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
             auto &ci = CommonInformation::get();
             ci.roomListSelectedIndex = 0;
+            // The time-point list's once-a-run warning would stand over every later screen.
+            ci.isAlert = false;
             ci.setSerial(QStringLiteral("1"));
             ci.cameras = {{QStringLiteral("东区番茄 1号摄像头"),
                 QStringLiteral("rtmp://%1:19350/live").arg(f.farm.options().address),
