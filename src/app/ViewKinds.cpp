@@ -23,6 +23,19 @@ constexpr Kind kKinds[] = {
     {"LocalView", "Views/Local"},
     {"LocalAccessLoginView", "Views/Local"},
     {"AutoMenuView", "Views/Climate"},
+    {"LightingView", "Views/HomeLight"},
+    {"LightRuleSetupView", "Views/HomeLight"},
+    {"LightLimitSetupView", "Views/HomeLight"},
+    {"LightByeWeatherConfigView", "Views/HomeLight"},
+    {"WSTimeConfigView", "Views/HomeLight"},
+    {"WSTimeDetailConfigView", "Views/HomeLight"},
+    {"AddLightMenuView", "Views/Light"},
+    {"SetupGPSView", "Views/Light"},
+    {"SunRaiseSetupView", "Views/Light"},
+    {"SunsetSetupView", "Views/Light"},
+    {"MultiLightSunsetSetupView", "Views/Light"},
+    {"DailySetupView", "Views/Light"},
+    {"LightPeriodView", "Views/Light"},
 };
 } // namespace
 

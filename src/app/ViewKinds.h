@@ -12,4 +12,6 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_UserPlugin)                                                           \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MakePlugin)                                                           \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LocalPlugin)                                                          \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ClimatePlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_ClimatePlugin)                                                        \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_HomeLightPlugin)                                                      \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LightPlugin)

@@ -67,13 +67,27 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind)
             [&] { return f.farm.heard(10).size() > asked && f.kind() == QLatin1String("AutoMenuView"); },
             1500))
         return false;
+    // Editors opened from a list get its first row.
+    static const QMap<QString, QVariant> data = {
+        {QStringLiteral("LightRuleSetupView"),
+            QVariantMap{{QStringLiteral("row"), 0}, {QStringLiteral("update"), true}}},
+        {QStringLiteral("WSTimeDetailConfigView"), 0},
+    };
     if (kind != QLatin1String("AutoMenuView"))
-        f.app->navigator()->replace(kind);
+        f.app->navigator()->replace(kind, data.value(kind));
     return f.kind() == kind;
 }
-const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
-    {QStringLiteral("AutoMenuView"), fetchConfiguration},
-};
+QMap<QString, std::function<bool(FarmFixture &, const QString &)>> prepared()
+{
+    QMap<QString, std::function<bool(FarmFixture &, const QString &)>> out;
+    for (const char *kind : {"AutoMenuView", "LightingView", "LightRuleSetupView", "LightLimitSetupView",
+             "LightByeWeatherConfigView", "WSTimeConfigView", "WSTimeDetailConfigView", "AddLightMenuView",
+             "SetupGPSView", "SunRaiseSetupView", "SunsetSetupView", "MultiLightSunsetSetupView",
+             "DailySetupView", "LightPeriodView"})
+        out.insert(QLatin1String(kind), fetchConfiguration);
+    return out;
+}
+const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = prepared();
 } // namespace
 
 // Opens every view kind with the stand-in's demo data, fails on any QML

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Tendwell.Style
+import Tendwell.Widgets
+import Tendwell.Views.HomeLight
+
+LightingView {
+    id: view
+
+    objectName: "LightingView"
+
+    EditorPage {
+        title: "光照规则"
+        back: view.btn_return
+        trailing: [
+            HeaderAction {
+                control: view.button1
+            }
+        ]
+        bottomBar: [
+            ActionButton {
+                control: view.button4
+                imageSequence: "2"
+                width: 200
+            },
+            ActionButton {
+                control: view.button3
+                imageSequence: "3"
+                width: 200
+            },
+            ActionButton {
+                control: view.button2
+                imageSequence: "1"
+                width: 220
+            }
+        ]
+
+        Flow {
+            spacing: 14
+            Layout.fillWidth: true
+
+            Repeater {
+                model: [view.lb_open_status, view.lb_innet_usable, view.lb_outnet_usable]
+
+                StateChip {
+                    required property LabelValue modelData
+
+                    objectName: modelData.name
+                    text: modelData.text
+                    tone: modelData.color
+                }
+            }
+        }
+        Section {
+            title: "当前规则"
+            Layout.fillWidth: true
+
+            GridLayout {
+                columns: 2
+                columnSpacing: Theme.gap
+                rowSpacing: 18
+                Layout.fillWidth: true
+
+                LabelReading {
+                    control: view.tempRange
+                    large: false
+                    Layout.fillWidth: true
+                }
+                LabelReading {
+                    control: view.delaySecond
+                    large: false
+                    Layout.fillWidth: true
+                }
+                LabelReading {
+                    control: view.lightRange
+                    large: false
+                    Layout.fillWidth: true
+                }
+                LabelReading {
+                    control: view.lightCancel
+                    large: false
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        Section {
+            title: "光照规则组（点选查看）"
+            Layout.fillWidth: true
+
+            ListTable {
+                listName: "datagrid1"
+                rows: view.datagrid1
+                captions: ["序号", "开始时间", "结束时间"]
+                empty: "还没有规则组"
+            }
+        }
+    }
+}
