@@ -11,7 +11,7 @@ GridView {
 
     model: rows
     interactive: false
-    cellWidth: width / 4
+    cellWidth: Math.max(1, Math.floor(width / 4))
     cellHeight: Theme.touch + 12
     Layout.fillWidth: true
     Layout.preferredHeight: Math.ceil(count / 4) * cellHeight

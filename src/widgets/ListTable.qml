@@ -44,7 +44,7 @@ ColumnLayout {
         model: table.rows
         interactive: false
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(contentHeight + 4, 1)
+        Layout.preferredHeight: Math.max(count * (Theme.rowHeight + spacing), 1)
     }
     Text {
         visible: list.count === 0 && table.empty !== ""

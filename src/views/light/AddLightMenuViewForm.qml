@@ -33,17 +33,35 @@ AddLightMenuView {
                 rowSpacing: 14
                 Layout.fillWidth: true
 
-                Repeater {
-                    model: [view.btn_sunraise_setup, view.btn_sunset_setup, view.btn_daily_setup, view.btn_light_period, view.btn_light_period_shade]
-
-                    ActionButton {
-                        required property ActionValue modelData
-
-                        control: modelData
-                        imageSequence: "3"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                    }
+                ActionButton {
+                    control: view.btn_sunraise_setup
+                    imageSequence: "3"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ActionButton {
+                    control: view.btn_sunset_setup
+                    imageSequence: "3"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ActionButton {
+                    control: view.btn_daily_setup
+                    imageSequence: "3"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ActionButton {
+                    control: view.btn_light_period
+                    imageSequence: "3"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ActionButton {
+                    control: view.btn_light_period_shade
+                    imageSequence: "3"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                 }
             }
             CheckRow {

@@ -39,16 +39,20 @@ LightingView {
             spacing: 14
             Layout.fillWidth: true
 
-            Repeater {
-                model: [view.lb_open_status, view.lb_innet_usable, view.lb_outnet_usable]
-
-                StateChip {
-                    required property LabelValue modelData
-
-                    objectName: modelData.name
-                    text: modelData.text
-                    tone: modelData.color
-                }
+            StateChip {
+                objectName: "lb_open_status"
+                text: view.lb_open_status.text
+                tone: view.lb_open_status.color
+            }
+            StateChip {
+                objectName: "lb_innet_usable"
+                text: view.lb_innet_usable.text
+                tone: view.lb_innet_usable.color
+            }
+            StateChip {
+                objectName: "lb_outnet_usable"
+                text: view.lb_outnet_usable.text
+                tone: view.lb_outnet_usable.color
             }
         }
         Section {
