@@ -21,7 +21,9 @@ RowLayout {
         font.pixelSize: Theme.fontBody
         color: row.control.enabled ? Theme.text : Theme.muted
         wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
         Layout.fillWidth: true
+        Layout.fillHeight: true
     }
     PanelField {
         control: row.control

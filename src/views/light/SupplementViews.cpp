@@ -301,9 +301,13 @@ void SunsetSetupView::btn_inquiry_today_tlight_clickHandler()
     showSum(true);
     // Parented to the screen, so that a reply after the screen has gone is dropped.
     auto *request = new SunsetFindValue(this);
-    request->select_umol(1, [this](const std::optional<QString> &sum) {
-        sum_umol->setText(sum ? SunsetFindValue::shown(*sum) : kQueryFailed);
-    });
+    request->select_umol(1, [this](const std::optional<QString> &sum) { DataReturn(sum); });
+}
+
+void SunsetSetupView::DataReturn(const std::optional<QString> &sum)
+{
+    // An error reply or a refusal is no light sum, so it is not shown as 0.
+    sum_umol->setText(sum ? SunsetFindValue::shown(*sum) : kQueryFailed);
 }
 
 DailySetupView::DailySetupView(QQuickItem *parent) : View(parent)

@@ -212,6 +212,8 @@ protected:
 private:
     void btn_save_clickHandler();
     void btn_inquiry_today_tlight_clickHandler();
+    // The reply of the day's light sum.
+    void DataReturn(const std::optional<QString> &sum);
     void showSum(bool on);
     bool sumShown_ = false;
 };

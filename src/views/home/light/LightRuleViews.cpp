@@ -193,6 +193,12 @@ LightLimitSetupView::LightLimitSetupView(QQuickItem *parent) : View(parent)
         "温度在最低与最高温度之间时，光照规则才生效；风速超过最大风速时收起外网，降到回撤风速以下再展开。"));
     connect(button2, &ActionValue::triggered, this, [this] { open(QStringLiteral("LightingView")); });
     connect(button1, &ActionValue::triggered, this, &LightLimitSetupView::button1_clickHandler);
+    // The keypad takes one decimal point only; the check stands for any other way a text arrives.
+    for (auto [input, text] :
+        {std::pair{start_temp, "请输入正确的最小温度值"}, {end_temp, "请输入正确的最大温度值"},
+            {net02_max_wind, "请输入正确的最大风速"}, {net02_min_wind, "请输入正确的回撤风速"}})
+        connect(input, &PanelInput::committed, this,
+            [this, input, message = QString::fromUtf8(text)] { numberVerificationHandler(input, message); });
     connect(net01_controltype, &ToggleValue::clicked, this, [this] {
         net01_controltype->setChecked(true);
         net02_controltype->setChecked(false);
@@ -200,6 +206,16 @@ LightLimitSetupView::LightLimitSetupView(QQuickItem *parent) : View(parent)
     connect(net02_controltype, &ToggleValue::clicked, this, [this] {
         net02_controltype->setChecked(true);
         net01_controltype->setChecked(false);
+    });
+}
+
+void LightLimitSetupView::numberVerificationHandler(NumberInput *input, const QString &text)
+{
+    if (input->text().count(QLatin1Char('.')) <= 1)
+        return;
+    box(text, QStringLiteral("输入错误"), [input = QPointer<NumberInput>(input)](bool) {
+        if (input)
+            input->setText({});
     });
 }
 

@@ -153,5 +153,6 @@ protected:
 
 private:
     void button1_clickHandler();
+    void numberVerificationHandler(NumberInput *input, const QString &text);
     void refuse(const QString &text);
 };
