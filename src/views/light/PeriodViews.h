@@ -43,8 +43,9 @@ public:
         QStringLiteral("5,0"), 1, QStringLiteral("补光间隔"), QStringLiteral("秒"));
     ToggleValue *const isCancelBy2DaysLight
         = new ToggleValue(this, "isCancelBy2DaysLight", QStringLiteral("两天光照充足时取消补光"));
-    NumberInput *const two_days_light = new NumberInput(this, "two_days_light", number_input,
-        QStringLiteral("7,2"), 1, QStringLiteral("两天光照值"), QStringLiteral("摩尔"));
+    NumberInput *const two_days_light
+        = new NumberInput(this, "two_days_light", number_input, QStringLiteral("7,2"), 1,
+            QStringLiteral("两天光照值")); // stored as typed, in the controller's own unit
     NumberInput *const max_minute = new NumberInput(this, "max_minute", number_input, QStringLiteral("4,0"),
         1, QStringLiteral("最长补光时间"), QStringLiteral("分钟"));
     NumberInput *const min_light = new NumberInput(this, "min_light", number_input, QStringLiteral("6,0"), 1,
