@@ -136,26 +136,83 @@ QString automation(const House &house, const Zone &zone)
         put(p + QStringLiteral("frequency_stop"), 5000);
     }
     put(QStringLiteral("rule.3.dev"), 3);
-    put(QStringLiteral("rule.3.groupsize"), 1);
+    put(QStringLiteral("rule.3.light_enable"), 1);
+    put(QStringLiteral("rule.3.net01_enable"), 1);
+    put(QStringLiteral("rule.3.net02_enable"), 0);
+    put(QStringLiteral("rule.3.net_control_type"), 0);
+    put(QStringLiteral("rule.3.start_temp"), 150);
+    put(QStringLiteral("rule.3.end_temp"), 325);
+    put(QStringLiteral("rule.3.groupsize"), 2);
     put(QStringLiteral("rule.3.group.1.start"), QStringLiteral("09:00:00"));
-    put(QStringLiteral("rule.3.group.1.start_light"), 45000);
-    put(QStringLiteral("rule.3.group.1.end_light"), 70000);
-    put(QStringLiteral("rule.3.group.1.cancel_light"), 38000);
-    put(QStringLiteral("rule.3.group.1.delay"), 300000);
+    put(QStringLiteral("rule.3.group.2.start"), QStringLiteral("13:30:00"));
+    for (int g = 1; g <= 2; ++g) {
+        const QString p = QStringLiteral("rule.3.group.%1.").arg(g);
+        put(p + QStringLiteral("end"), QStringLiteral("00:00:00"));
+        put(p + QStringLiteral("start_lux"), 45000 - g * 5000);
+        put(p + QStringLiteral("end_lux"), 70000);
+        put(p + QStringLiteral("error_lux"), 38000);
+        put(p + QStringLiteral("delay"), 300);
+    }
     put(QStringLiteral("weatherlight"), 1);
     put(QStringLiteral("weatherlight.time"), 0);
-    put(QStringLiteral("weatherlight.start_temp"), 280);
-    put(QStringLiteral("weatherlight.end_temp"), 320);
+    put(QStringLiteral("weatherlight.over_min_seconds"), 60000);
+    put(QStringLiteral("weatherlight.over_max_seconds"), 120000);
+    put(QStringLiteral("weatherlight.start_hour"), 8);
+    put(QStringLiteral("weatherlight.start_minute"), 0);
+    put(QStringLiteral("weatherlight.end_hour"), 17);
+    put(QStringLiteral("weatherlight.end_minute"), 30);
+    put(QStringLiteral("weatherlight.size"), 2);
+    put(QStringLiteral("weatherlight.1.lux"), 60000);
+    put(QStringLiteral("weatherlight.1.id"), 10);
+    put(QStringLiteral("weatherlight.1.percent"), 8);
+    put(QStringLiteral("weatherlight.2.lux"), 0);
+    put(QStringLiteral("weatherlight.2.id"), 10);
+    put(QStringLiteral("weatherlight.2.percent"), 0);
     put(QStringLiteral("weatherillu.size"), 2);
-    put(QStringLiteral("weatherillu.1.start"), QStringLiteral("10:00:00"));
-    put(QStringLiteral("weatherillu.1.end"), QStringLiteral("14:30:00"));
-    put(QStringLiteral("weatherillu.2.start"), QStringLiteral("14:30:00"));
-    put(QStringLiteral("weatherillu.2.end"), QStringLiteral("16:00:00"));
-    put(QStringLiteral("fill_light.sunrise.enabled"), 0);
-    put(QStringLiteral("fill_light.sunrise.before_min"), 60);
-    put(QStringLiteral("fill_light.sunset.enabled"), house.type == 7 ? 1 : 0);
+    for (int e = 1; e <= 2; ++e) {
+        const QString p = QStringLiteral("weatherillu.%1.").arg(e);
+        put(p + QStringLiteral("start_hour"), e == 1 ? QStringLiteral("07") : QStringLiteral("12"));
+        put(p + QStringLiteral("start_minute"), e == 1 ? QStringLiteral("30") : QStringLiteral("00"));
+        put(p + QStringLiteral("over_min_seconds"), 60000);
+        put(p + QStringLiteral("over_max_seconds"), 90000 * e);
+        put(p + QStringLiteral("rule.size"), 2);
+        put(p + QStringLiteral("rule.1.lux"), 50000 + e * 5000);
+        put(p + QStringLiteral("rule.1.id"), 10);
+        put(p + QStringLiteral("rule.1.percent"), 10);
+        put(p + QStringLiteral("rule.2.lux"), 0);
+        put(p + QStringLiteral("rule.2.id"), 10);
+        put(p + QStringLiteral("rule.2.percent"), 0);
+    }
+    put(QStringLiteral("fill_light.sunset_multi"), 0);
+    put(QStringLiteral("fill_light.longitude"), QStringLiteral("116.4"));
+    put(QStringLiteral("fill_light.latitude"), QStringLiteral("39.9"));
+    put(QStringLiteral("fill_light.raise.enable"), 0);
+    put(QStringLiteral("fill_light.raise.type"), 0);
+    put(QStringLiteral("fill_light.raise.in_hour"), QStringLiteral("05"));
+    put(QStringLiteral("fill_light.raise.in_minute"), QStringLiteral("00"));
+    put(QStringLiteral("fill_light.raise.in_second"), QStringLiteral("00"));
+    put(QStringLiteral("fill_light.raise.in_end_hour"), QStringLiteral("07"));
+    put(QStringLiteral("fill_light.raise.in_end_minute"), QStringLiteral("30"));
+    put(QStringLiteral("fill_light.raise.in_end_second"), QStringLiteral("00"));
+    put(QStringLiteral("fill_light.raise.air_max_light"), 20000);
+    put(QStringLiteral("fill_light.raise.max_light"), 8000);
+    put(QStringLiteral("fill_light.sunset.enable"), house.type == 7 ? 1 : 0);
+    put(QStringLiteral("fill_light.sunset.type"), 0);
+    put(QStringLiteral("fill_light.sunset.in_hour"), QStringLiteral("17"));
+    put(QStringLiteral("fill_light.sunset.in_minute"), QStringLiteral("30"));
+    put(QStringLiteral("fill_light.sunset.in_second"), QStringLiteral("00"));
     put(QStringLiteral("fill_light.sunset.in_min_lux"), 8000);
-    put(QStringLiteral("fill_light.sunset.duration"), 180);
+    put(QStringLiteral("fill_light.sunset.in_min_mol"), 12);
+    put(QStringLiteral("fill_light.sunset.max_minute"), 180);
+    put(QStringLiteral("fill_light.sunset.with_light_low"), 0);
+    put(QStringLiteral("fill_light.daily.enable"), 0);
+    put(QStringLiteral("fill_light.daily.type"), 0);
+    put(QStringLiteral("fill_light.daily.air_min_lux"), 10000);
+    put(QStringLiteral("fill_light.daily.air_max_lux"), 30000);
+    put(QStringLiteral("fill_light.daily.min_light"), 5000);
+    put(QStringLiteral("fill_light.daily.max_light"), 15000);
+    put(QStringLiteral("fill_light.daily.swith_delay_minute"), 10);
+    put(QStringLiteral("fill_light.daily.closeWhenShade"), 1);
     put(QStringLiteral("light.min_light"), 5000);
     put(QStringLiteral("light.period.size"), 0);
     put(QStringLiteral("rule.4.dev"), 4);
@@ -462,6 +519,7 @@ Farm demoFarm(
     }
 
     for (House &h : farm.houses) {
+        h.dayLightSum = QStringLiteral("12345678");
         for (Zone &z : h.zones) {
             // Valve 1 waters twice a day on the first and the fifteenth of June.
             const QMap<QString, QString> morningAndEvening{{QStringLiteral("job.size"), QStringLiteral("2")},

@@ -97,6 +97,7 @@ struct House {
     QList<User> users;
     QList<Zone> zones;
     QMap<QString, QString> files; // server path to text, lines joined by "^"
+    QString dayLightSum = QStringLiteral("0"); // the first zone's light sum today, micromoles
     QString signInError; // not empty: sign-ins answer this error text
     // Named copies of zone configurations: per "user|serial", and the company's per serial.
     QMap<QString, QMap<QString, QString>> namedConfigs;

@@ -101,6 +101,20 @@ QByteArray uploadConfig(MessageCall &c)
     return QByteArrayLiteral("ok");
 }
 
+// 50: the day's light sum; the controller answers for its first zone whatever zone is asked.
+QByteArray daylightSum(MessageCall &c)
+{
+    c.in.take("messageCode");
+    c.in.take("serial");
+    if (c.in.take("option") != QLatin1String("1"))
+        return MessageWriter().put("messageCode", 50).put("responseCode", QStringLiteral("01")).text();
+    return MessageWriter()
+        .put("messageCode", 50)
+        .put("responseCode", QStringLiteral("00"))
+        .put("sum_umol", c.house->dayLightSum)
+        .text();
+}
+
 // 84 on the cloud: sign-in and one page of the account's houses.
 QByteArray cloudSignIn(MessageCall &c)
 {
@@ -771,6 +785,7 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 52, history<true>},
         {Scope::Controller, 51, cameraList},
         {Scope::Controller, 53, steerCamera},
+        {Scope::Controller, 50, daylightSum},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
         {Scope::Controller, 41, queryUsers},

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 namespace standin {
 
@@ -45,6 +46,35 @@ QByteArray zonePicture(const House &house, const Zone &zone)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 80);
     return jpeg;
+}
+
+QByteArray mapPicture(int width, int height, const QString &center)
+{
+    QImage image(std::clamp(width, 16, 1024), std::clamp(height, 16, 1024), QImage::Format_RGB32);
+    image.fill(QColor(0xee, 0xeb, 0xe3));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Fields and roads laid out from the centre's text, so that each place has its own map.
+    const uint seed = qHash(center);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor::fromHsv(80 + int((seed >> i) % 40), 60, 215));
+        p.drawRect(int((seed >> (i * 3)) % uint(image.width())),
+            int((seed >> (i * 2)) % uint(image.height())), 90 + i * 17, 60 + i * 11);
+    }
+    p.setPen(QPen(Qt::white, 10));
+    p.drawLine(0, image.height() / 3, image.width(), image.height() / 2);
+    p.drawLine(image.width() / 3, 0, image.width() / 2 + 40, image.height());
+    const QPointF mark(image.width() / 2.0, image.height() / 2.0);
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    p.drawEllipse(mark, 12, 12);
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace standin

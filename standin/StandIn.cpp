@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace standin {
 
@@ -571,6 +572,13 @@ void StandIn::serveWeb(Server &s, const HttpRequest &request, const Responder &r
                     out.contentType = "image/jpeg";
                     out.body = zonePicture(h, *z);
                 }
+    } else if (request.path == "/staticimage") {
+        const QUrlQuery query(QString::fromUtf8(request.query));
+        out.status = 200;
+        out.contentType = "image/png";
+        out.body = mapPicture(query.queryItemValue(QStringLiteral("width")).toInt(),
+            query.queryItemValue(QStringLiteral("height")).toInt(),
+            query.queryItemValue(QStringLiteral("center")));
     } else if (request.path == "/houseconfig.xml") {
         out = xml(200, Farm::catalogueXml());
     }

@@ -48,6 +48,19 @@ constexpr Kind kKinds[] = {
     {"TemperatureView", "Views/Climate"},
     {"TempTimeSetupView", "Views/Climate"},
     {"FrequencySetupView", "Views/Climate"},
+    {"LightingView", "Views/HomeLight"},
+    {"LightRuleSetupView", "Views/HomeLight"},
+    {"LightLimitSetupView", "Views/HomeLight"},
+    {"LightByeWeatherConfigView", "Views/HomeLight"},
+    {"WSTimeConfigView", "Views/HomeLight"},
+    {"WSTimeDetailConfigView", "Views/HomeLight"},
+    {"AddLightMenuView", "Views/Light"},
+    {"SetupGPSView", "Views/Light"},
+    {"SunRaiseSetupView", "Views/Light"},
+    {"SunsetSetupView", "Views/Light"},
+    {"MultiLightSunsetSetupView", "Views/Light"},
+    {"DailySetupView", "Views/Light"},
+    {"LightPeriodView", "Views/Light"},
 };
 } // namespace
 

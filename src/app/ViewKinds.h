@@ -21,4 +21,6 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_IrrigationPlugin)                                                     \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmPlugin)                                                           \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)                                                            \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)                                                          \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_HomeLightPlugin)                                                      \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_LightPlugin)

@@ -16,6 +16,7 @@ public:
         if (webPort) {
             s.cloud_web_port = webPort;
             s.catalogue_url = QStringLiteral("http://%1.2:%2/houseconfig.xml").arg(net).arg(webPort);
+            s.map_url = QStringLiteral("http://%1.2:%2").arg(net).arg(webPort);
         }
         return s;
     }

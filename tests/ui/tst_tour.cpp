@@ -104,9 +104,16 @@ bool fetchConfiguration(FarmFixture &f, const QString &kind, const QVariant &dat
             1500))
         return false;
     // The reminder form opens on the first reminder.
+    // Editors opened from a list get its first row.
+    static const QMap<QString, QVariant> fromList = {
+        {QStringLiteral("LightRuleSetupView"),
+            QVariantMap{{QStringLiteral("row"), 0}, {QStringLiteral("update"), true}}},
+        {QStringLiteral("WSTimeDetailConfigView"), 0},
+    };
     const QVariant given = kind == QLatin1String("TipConfigView")
         ? QVariant(QVariantMap{{QStringLiteral("isUpdate"), true}, {QStringLiteral("index"), 1}})
-        : data;
+        : fromList.contains(kind) ? fromList.value(kind)
+                                  : data;
     if (kind != QLatin1String("AutoMenuView"))
         f.app->navigator()->replace(kind, given);
     return f.kind() == kind;
@@ -156,6 +163,19 @@ const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepar
     {QStringLiteral("TemperatureView"), withData},
     {QStringLiteral("TempTimeSetupView"), withData},
     {QStringLiteral("FrequencySetupView"), withData},
+    {QStringLiteral("LightingView"), fetchOnly},
+    {QStringLiteral("LightRuleSetupView"), fetchOnly},
+    {QStringLiteral("LightLimitSetupView"), fetchOnly},
+    {QStringLiteral("LightByeWeatherConfigView"), fetchOnly},
+    {QStringLiteral("WSTimeConfigView"), fetchOnly},
+    {QStringLiteral("WSTimeDetailConfigView"), fetchOnly},
+    {QStringLiteral("AddLightMenuView"), fetchOnly},
+    {QStringLiteral("SetupGPSView"), fetchOnly},
+    {QStringLiteral("SunRaiseSetupView"), fetchOnly},
+    {QStringLiteral("SunsetSetupView"), fetchOnly},
+    {QStringLiteral("MultiLightSunsetSetupView"), fetchOnly},
+    {QStringLiteral("DailySetupView"), fetchOnly},
+    {QStringLiteral("LightPeriodView"), fetchOnly},
 };
 } // namespace
 
