@@ -73,8 +73,27 @@ public:
         return p ? p->property(name == QLatin1String("MobileAlert") ? "message" : "text").toString()
                  : QString();
     }
+    // Lets pending layout and drawing finish, so that a click lands where the
+    // item is shown now, also on a slow (sanitized) build.
+    void settle() const
+    {
+        bool swapped = false;
+        const auto c = QObject::connect(window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        window()->requestUpdate();
+        if (!QTest::qWaitFor([&] { return swapped; }, 500))
+            QCoreApplication::processEvents();
+        QObject::disconnect(c);
+    }
     // A real click in the middle of a visible item.
     bool click(QQuickItem *item) const
+    {
+        if (!item)
+            return false;
+        settle();
+        return clickNow(item);
+    }
+    // The same without waiting for layout, for a test that times the click itself.
+    bool clickNow(QQuickItem *item) const
     {
         if (!item)
             return false;

@@ -133,9 +133,10 @@ private slots:
         const qint64 stall = longestStall(1500);
         qInfo("longest stall while connecting: %lld ms", stall);
         QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+        f.settle();
         QElapsedTimer leaving;
         leaving.start();
-        QVERIFY(f.click(QStringLiteral("bt_back")));
+        QVERIFY(f.clickNow(f.find(QStringLiteral("bt_back"))));
         QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
         qInfo("left the player in %lld ms", leaving.elapsed());
         QVERIFY(leaving.elapsed() < 500);

@@ -99,6 +99,13 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.152"), {}, 8080, QStringLiteral("livestock-phone"));
         QVERIFY(f.started);
+        // The first catalogue is held until the refusal has been seen.
+        standin::ReplyRule hold;
+        hold.kind = standin::ReplyRule::Delay;
+        hold.operation = QStringLiteral("GET");
+        hold.path = QStringLiteral("houseconfig");
+        hold.ms = 1000;
+        f.farm.addRule(hold);
         f.start();
         // Before the first catalogue arrives nobody signs in.
         if (!Properties::exists(QStringLiteral("houseconfig.xml"))) {
@@ -108,6 +115,7 @@ private slots:
             QCOMPARE(f.popupText(QStringLiteral("MobileAlert")),
                 QStringLiteral("首次签到，请点击左上角的图标下载系统配置!"));
             f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok"));
+            f.tick(1000);
         }
         QTRY_VERIFY(Properties::exists(QStringLiteral("houseconfig.xml")));
         QVERIFY(f.click(QStringLiteral("orvellogin")));
