@@ -18,6 +18,7 @@ constexpr Kind kKinds[] = {
     {"OrvelChangePasswordView", "Views/User"},
     {"UserView", "Views/User"},
     {"OrvelUserView", "Views/User"},
+    {"OrvelRoomConstraintView", "Views/Window"},
     {"OrvelConfigView", "Views/Make"},
     {"QueryCompanyConfigToOrvelView", "Views/Make"},
     {"SaveConfigToOrvelView", "Views/Make"},
