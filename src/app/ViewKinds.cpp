@@ -36,6 +36,8 @@ constexpr Kind kKinds[] = {
     {"TipView", "Views/Warning"},
     {"TipConfigView", "Views/Warning"},
     {"WarningView", "Views/Warning"},
+    {"ConstraintView", "Views/Warning"},
+    {"ConstraintConfigView", "Views/Warning"},
     {"ConfigurationView", "Views/Config"},
     {"WaterJobView", "Views/Irrigation"},
     {"FarmView", "Views/Farm"},

@@ -51,10 +51,11 @@ void SaveAndApply::stamp(AutomationConfig &config)
     config.set(QStringLiteral("version"), QString::number(version + 1, 'g', QLocale::FloatingPointShortest));
 }
 
-void SaveAndApply::rebuild(Properties &store, const PropertyMapPtr &map)
+void SaveAndApply::rebuild(Properties &store, const PropertyMapPtr &map, bool sorted)
 {
     store.saveFromObject(map);
-    store.sort();
+    if (sorted)
+        store.sort();
 }
 
 QString SaveAndApply::replyMessage(const QString &reply, bool detail)
@@ -113,7 +114,7 @@ void SaveAndApply::proceed(const Steps &steps, const Sender &send)
         before = *ci.configProperties;
     else
         ci.configProperties = std::make_unique<Properties>();
-    rebuild(*ci.configProperties, next.ptr());
+    rebuild(*ci.configProperties, next.ptr(), steps.sorted);
     const bool detail = steps.replyDetail;
     const bool sent
         = send([detail](const QString &reply) { box(replyMessage(reply, detail), QStringLiteral("提示")); });

@@ -16,6 +16,7 @@ public:
         // The two weather-lighting flags to write, when the screen has them.
         std::optional<std::pair<bool, bool>> weather;
         bool replyDetail = true; // a failure box shows what the controller said
+        bool sorted = true; // the lines sorted by character code, else in the map's own order
     };
     // Sends the store's text; false when it could not be sent at all. The
     // callback gets the reply text.
@@ -30,8 +31,8 @@ public:
     static void cleanUp(AutomationConfig &config);
     // size 8 and version one up (from 1 when absent or no number).
     static void stamp(AutomationConfig &config);
-    // The lines of the map, sorted by character code.
-    static void rebuild(Properties &store, const PropertyMapPtr &map);
+    // The lines of the map, sorted by character code unless `sorted` is off.
+    static void rebuild(Properties &store, const PropertyMapPtr &map, bool sorted = true);
     static QString replyMessage(const QString &reply, bool detail);
 
     static const QString kVisitor;

@@ -154,6 +154,8 @@ bool withData(FarmFixture &f, const QString &kind)
 const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepared = {
     {QStringLiteral("AutoMenuView"), fetchOnly},
     {QStringLiteral("EnergyStationView"), fetchOnly},
+    {QStringLiteral("ConstraintView"), fetchOnly},
+    {QStringLiteral("ConstraintConfigView"), fetchOnly},
     {QStringLiteral("AccordHotWaterView"), fetchOnly},
     {QStringLiteral("TipView"), fetchOnly},
     {QStringLiteral("TipConfigView"), fetchOnly},
