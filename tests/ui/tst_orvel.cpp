@@ -1,9 +1,15 @@
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "FarmFixture.h"
+#include "HouseRows.h"
 #include "OrvelLoginRequest.h"
 #include "SavedSignIns.h"
 #include "TestSuites.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 // The cloud's road: sign in, page through houses, enter one directly or through
 // the relay, and come back to the cloud list.
@@ -102,6 +108,50 @@ private slots:
         QTRY_VERIFY(f.farm.heard(40).last().house == 3);
         QCOMPARE(f.farm.heard(40).last().server, QStringLiteral("cloud"));
         QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04005admin09Yumiao03 "));
+    }
+
+    // The desktop line recolours with its data: the name follows the house's
+    // connection, the readings their faults.
+    void desktopRowColours()
+    {
+        const auto house = [](const char *online, const char *temperature) {
+            return QStringLiteral("东区温室,127.0.0.1,3551,%1,7,2@1|1|0|%2|650|12000|0|0|0|0|0|0|0|0|0|0|0|0")
+                .arg(QLatin1String(online), QLatin1String(temperature));
+        };
+        HouseRows rows(HouseList::Form::Wall, nullptr);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.rootContext()->setContextProperty(QStringLiteral("houseRows"), &rows);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tendwell.Views.Window\n"
+                          "ListView { width: 1200; height: 200; model: houseRows;"
+                          " delegate: RoomBaseItemListRender {} }",
+            QUrl());
+        std::unique_ptr<QObject> list(component.create());
+        QVERIFY2(list, qPrintable(component.errorString()));
+        const auto label = [&](const char *name) -> QQuickItem * {
+            auto *item = qobject_cast<QQuickItem *>(list.get());
+            for (QQuickItem *row : item->property("contentItem").value<QQuickItem *>()->childItems())
+                if (row->objectName() == QLatin1String("row0"))
+                    return row->findChild<QQuickItem *>(QLatin1String(name));
+            return nullptr;
+        };
+        const auto colour = [&](const char *name) {
+            QQuickItem *item = label(name);
+            return item ? item->property("color").value<QColor>().name() : QStringLiteral("missing");
+        };
+
+        rows.show(house("0", "255"));
+        QMetaObject::invokeMethod(list.get(), "forceLayout");
+        QTRY_COMPARE(colour("room_name"), "#ff0000");
+        QCOMPARE(colour("room_info"), "#000000");
+        QCOMPARE(label("room_name")->property("text").toString(), "东区温室 1号区");
+        QCOMPARE(label("line_status")->property("text").toString(), "在线");
+
+        rows.show(house("1", "65535"));
+        QCOMPARE(colour("room_name"), "#000000");
+        QCOMPARE(colour("room_info"), "#ff0000");
+        QVERIFY(label("room_info")->property("text").toString().startsWith("温度 故障"));
     }
 };
 TW_TEST_SUITE(TestOrvel);

@@ -5,7 +5,7 @@
 
 namespace {
 // Roles after the item's text fields.
-enum Extra { Torvane, Captions, ExtraCount };
+enum Extra { Torvane, Captions, RoomNameColor, RoomInfoColor, ExtraCount };
 } // namespace
 
 QVariant HouseRows::data(const QModelIndex &index, int role) const
@@ -27,6 +27,10 @@ QVariant HouseRows::data(const QModelIndex &index, int role) const
             captions << names.deviceName(key) + QLatin1Char(':');
         return captions;
     }
+    if (i == fields.size() + RoomNameColor)
+        return HouseRows::roomNameColor(item);
+    if (i == fields.size() + RoomInfoColor)
+        return HouseRows::roomInfoColor(item);
     return {};
 }
 
@@ -38,7 +42,21 @@ QHash<int, QByteArray> HouseRows::roleNames() const
         roles.insert(Qt::UserRole + i, fields[i].first);
     roles.insert(Qt::UserRole + int(fields.size()) + Torvane, "torvane");
     roles.insert(Qt::UserRole + int(fields.size()) + Captions, "captions");
+    roles.insert(Qt::UserRole + int(fields.size()) + RoomNameColor, "room_name_color");
+    roles.insert(Qt::UserRole + int(fields.size()) + RoomInfoColor, "room_info_color");
     return roles;
+}
+
+QString HouseRows::roomNameColor(const HouseRoomItem &item)
+{
+    return item.house_comm == QStringLiteral("离线") ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
+}
+
+QString HouseRows::roomInfoColor(const HouseRoomItem &item)
+{
+    const QString failed = QStringLiteral("故障");
+    const bool fault = item.temperature == failed || item.wet == failed || item.light == failed;
+    return fault ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
 }
 
 int HouseRows::show(const QString &text)

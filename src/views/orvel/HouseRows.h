@@ -22,6 +22,11 @@ public:
     void clear();
     const HouseRoomItem &at(int row) const { return items_[size_t(row)]; }
 
+    // The one-line desktop row: the zone name turns red for a house that is
+    // offline, the readings red when one of them has failed.
+    static QString roomNameColor(const HouseRoomItem &item);
+    static QString roomInfoColor(const HouseRoomItem &item);
+
     Q_INVOKABLE void choose(int row) { emit chosen(row); }
 
 signals:
