@@ -1,11 +1,11 @@
 #include "Properties.h"
 
 #include "Device.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -175,10 +175,5 @@ bool Properties::writeFile(const QString &name, const QByteArray &bytes)
     if (!path)
         return false;
     QDir().mkpath(QFileInfo(*path).absolutePath());
-    // Written beside and renamed into place, so a crash never leaves half a file.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WholeFile::write(*path, bytes);
 }
