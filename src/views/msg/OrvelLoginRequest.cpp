@@ -1,5 +1,6 @@
 #include "OrvelLoginRequest.h"
 
+#include "CommonInformation.h"
 #include "Communication.h"
 
 OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
@@ -8,6 +9,17 @@ OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
     response = fields({"messageCode", "responseCode", "usertype", "lllldata"});
     // The cloud lists refresh on one object; its callback carries over.
     reusable = true;
+}
+
+bool CloudReply::keep() const
+{
+    if (responseCode != QLatin1String("00"))
+        return false;
+    auto &ci = CommonInformation::get();
+    ci.usertype = usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
+    ci.orvelHouses = houses.trimmed();
+    return true;
 }
 
 CloudReply OrvelLoginRequest::read(const QByteArray &reply)
