@@ -129,6 +129,7 @@ bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
 {
     map_ = map ? map : std::make_shared<PropertyMap>();
     lines_.clear();
+    lines_.reserve(map_->size());
     for (auto it = map_->cbegin(); it != map_->cend(); ++it) {
         if (it.key().isEmpty())
             continue;
