@@ -90,6 +90,14 @@ TriggerJobDetailView::TriggerJobDetailView(QQuickItem *parent)
     valid_->select(0);
 }
 
+TriggerJobDetailView::~TriggerJobDetailView()
+{
+    // The layout's rows are built from the condition and device objects; they
+    // go first, so that no binding reads an object that is already gone.
+    const QList<QQuickItem *> items = childItems();
+    qDeleteAll(items);
+}
+
 void TriggerJobDetailView::created()
 {
     auto &ci = CommonInformation::get();
@@ -244,7 +252,7 @@ void TriggerJobDetailView::setNetAsIf(const AutomationConfig &config, const QStr
         const bool shown = config.value(key) == QStringLiteral("1") && asIfValue(value);
         asIf_[i]->setChecked(shown);
         if (shown)
-            devices->position(a.slot)->setText(*value);
+            devices->choose(a.slot, *value);
     }
 }
 

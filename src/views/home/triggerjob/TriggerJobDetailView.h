@@ -65,6 +65,7 @@ class TriggerJobDetailView : public View {
 
 public:
     explicit TriggerJobDetailView(QQuickItem *parent = nullptr);
+    ~TriggerJobDetailView() override;
 
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
     TextInputNumberputPanel *const time_input = new TextInputNumberputPanel(this, "time_input");
@@ -72,10 +73,11 @@ public:
     NumberInput *const jobid
         = new NumberInput(this, "jobid", number_input, QStringLiteral("9,0"), 1, QStringLiteral("任务编号"));
     TextValue *const jobname = new TextValue(this, "jobname", QStringLiteral("任务名称"));
-    TimeOfDayInput *const start = new TimeOfDayInput(this, "start", time_input, QStringLiteral("开始"));
-    TimeOfDayInput *const end = new TimeOfDayInput(this, "end", time_input, QStringLiteral("截止"));
-    ActionValue *const complete_begin = new ActionValue(this, "complete_begin", QStringLiteral("补齐"));
-    ActionValue *const complete_end = new ActionValue(this, "complete_end", QStringLiteral("补齐"));
+    TimeOfDayInput *const start = new TimeOfDayInput(this, "start", time_input, QStringLiteral("开始时间"));
+    TimeOfDayInput *const end = new TimeOfDayInput(this, "end", time_input, QStringLiteral("截止时间"));
+    ActionValue *const complete_begin
+        = new ActionValue(this, "complete_begin", QStringLiteral("补齐开始时间"));
+    ActionValue *const complete_end = new ActionValue(this, "complete_end", QStringLiteral("补齐截止时间"));
     ToggleValue *const once_a_day = new ToggleValue(this, "once_a_day", QStringLiteral("每天一次"));
     ToggleValue *const repeat = new ToggleValue(this, "repeat", QStringLiteral("循环执行"));
     NumberInput *const break_seconds = new NumberInput(this, "break_seconds", number_input,

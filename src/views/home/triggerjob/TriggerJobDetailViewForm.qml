@@ -174,30 +174,25 @@ TriggerJobDetailView {
                             title: "执行时段"
                             Layout.fillWidth: true
 
-                            RowLayout {
-                                spacing: Theme.gap
-                                Layout.fillWidth: true
-
-                                TimeRow {
-                                    control: view.start
-                                }
-                                ActionButton {
-                                    control: view.complete_begin
-                                    imageSequence: "1"
-                                    width: 100
-                                }
+                            TimeRow {
+                                control: view.start
+                            }
+                            TimeRow {
+                                control: view.end
                             }
                             RowLayout {
                                 spacing: Theme.gap
                                 Layout.fillWidth: true
 
-                                TimeRow {
-                                    control: view.end
+                                ActionButton {
+                                    control: view.complete_begin
+                                    imageSequence: "1"
+                                    Layout.fillWidth: true
                                 }
                                 ActionButton {
                                     control: view.complete_end
                                     imageSequence: "1"
-                                    width: 100
+                                    Layout.fillWidth: true
                                 }
                             }
                         }
@@ -341,6 +336,7 @@ TriggerJobDetailView {
                                 CheckRow {
                                     control: view.asIf(motor.modelData.slot)
                                     Layout.fillWidth: true
+                                    Layout.leftMargin: 40
                                 }
                             }
                         }
