@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "CommonInformation.h"
 #include "StandIn.h"
 #include "TestNet.h"
 
@@ -62,6 +63,20 @@ public:
             click(QStringLiteral("locallogin"));
         click(QStringLiteral("bt_login"));
         return QTest::qWaitFor([&] { return kind() == QLatin1String("RoomListView"); }, 5000);
+    }
+
+    // From the first zone's detail to the automation menu, which fetches the
+    // zone's configuration on the way.
+    bool openAutoMenu()
+    {
+        CommonInformation::get().roomListSelectedIndex = 0;
+        app->navigator()->replace(QStringLiteral("RoomDetailView"));
+        tick(300);
+        if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000)
+            || !QTest::qWaitFor([&] { return !popup(QStringLiteral("MessageBox")); }, 3000))
+            return false;
+        click(QStringLiteral("bt_auto"));
+        return QTest::qWaitFor([&] { return kind() == QLatin1String("AutoMenuView"); }, 3000);
     }
 
     // Signs in to the cloud with real clicks.

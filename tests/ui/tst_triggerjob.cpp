@@ -9,22 +9,12 @@
 #include <QDir>
 
 namespace {
-// Signs in and fetches the first zone's configuration, as the automation menu does.
 bool signedIn(FarmFixture &f)
 {
     if (!f.started)
         return false;
     f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000)
-        || !QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    return QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000);
+    return f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")) && f.openAutoMenu();
 }
 
 // Replaces the zone's trigger jobs by these keys, "N.key=value" joined by "^".
@@ -271,6 +261,11 @@ private slots:
 
         // A new job goes after the listed ones, with its times filled out.
         auto *v = openEditor(f, false);
+        v->start->hour->setText(QStringLiteral("7"));
+        v->start->minute->setText(QStringLiteral("30"));
+        v->complete_begin->trigger();
+        QCOMPARE(v->start->text(), QStringLiteral("07:30:00"));
+        QCOMPARE(v->start->second->text(), QStringLiteral("00"));
         v->jobid->setText(QStringLiteral("77"));
         v->start->hour->setText(QStringLiteral("8"));
         v->start->minute->setText(QStringLiteral("5"));

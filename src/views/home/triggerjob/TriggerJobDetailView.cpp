@@ -70,6 +70,10 @@ TriggerJobDetailView::TriggerJobDetailView(QQuickItem *parent)
     }
     for (const AsIf &a : asIfPairs())
         asIf_ << new ToggleValue(this, a.box, QStringLiteral("视同已到此位置"));
+    for (const QVariant &v : devices->motors()) {
+        const auto *slot = v.value<DeviceSlot *>();
+        nets_ << QVariant::fromValue(new NetOutput(this, slot->toggle, slot->position, asIf(slot->slot)));
+    }
     btn_cancel->setIcon(QStringLiteral("back"));
 
     connect(btn_basic, &ActionValue::triggered, this, [this] { showObject(0); });

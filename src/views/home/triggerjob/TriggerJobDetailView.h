@@ -30,6 +30,23 @@ public:
     bool used = true;
 };
 
+// A motorised device of the job's outputs: its switch, its position and its as-if box.
+class NetOutput : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("held by the trigger-job editor")
+    Q_PROPERTY(ToggleValue *toggle MEMBER toggle CONSTANT)
+    Q_PROPERTY(PositionInput *position MEMBER position CONSTANT)
+    Q_PROPERTY(ToggleValue *asIf MEMBER asIf CONSTANT)
+public:
+    NetOutput(QObject *parent, ToggleValue *toggle, PositionInput *position, ToggleValue *asIf)
+        : QObject(parent), toggle(toggle), position(position), asIf(asIf)
+    { }
+    ToggleValue *const toggle;
+    PositionInput *const position;
+    ToggleValue *const asIf;
+};
+
 // Edits one trigger job of the configuration in memory: its own fields, the
 // conditions that start it and the device states that it sets.
 class TriggerJobDetailView : public View {
@@ -62,6 +79,8 @@ class TriggerJobDetailView : public View {
     Q_PROPERTY(DevicePatternEditor *devices MEMBER devices CONSTANT)
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(bool selectedCond READ selectedCond NOTIFY selectedCondChanged)
+    // The motorised devices in slot order, each with its as-if box.
+    Q_PROPERTY(QVariantList nets READ nets CONSTANT)
 
 public:
     explicit TriggerJobDetailView(QQuickItem *parent = nullptr);
@@ -104,7 +123,8 @@ public:
     // The condition rows of one card ("zone", "station", "soil") that the house type uses.
     Q_INVOKABLE QVariantList conditionsOf(const QString &group) const;
     // The as-if box of a motorised device's slot.
-    Q_INVOKABLE ToggleValue *asIf(int slot) const;
+    ToggleValue *asIf(int slot) const;
+    QVariantList nets() const { return nets_; }
 
     void showObject(int tab);
     void showEdit();
@@ -135,6 +155,7 @@ private:
     RadioGroup *const trigger_ = new RadioGroup(this, {trig_ontime, trig_bycond});
     RadioGroup *const valid_ = new RadioGroup(this, {rb_valid, rb_unvalid});
     QList<ToggleValue *> asIf_;
+    QVariantList nets_;
     int tab_ = 0;
     bool selectedCond_ = false;
 };

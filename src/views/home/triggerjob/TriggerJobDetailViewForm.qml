@@ -54,13 +54,12 @@ TriggerJobDetailView {
     component Conditions: Section {
         id: card
 
-        property string group
+        property var rows: []
 
-        visible: view.selectedCond
         Layout.fillWidth: true
 
         Repeater {
-            model: view.conditionsOf(card.group)
+            model: card.rows
 
             ColumnLayout {
                 id: entry
@@ -111,19 +110,33 @@ TriggerJobDetailView {
                 spacing: 8
                 Layout.fillWidth: true
 
-                Repeater {
-                    model: [view.btn_basic, view.btn_switchers, view.btn_condit, view.btn_nets]
-
-                    PaneTab {
-                        required property ActionValue modelData
-                        required property int index
-
-                        objectName: modelData.name
-                        text: modelData.label
-                        current: view.tab === index
-                        Layout.fillWidth: true
-                        onPicked: modelData.trigger()
-                    }
+                PaneTab {
+                    objectName: view.btn_basic.name
+                    text: view.btn_basic.label
+                    current: view.tab === 0
+                    Layout.fillWidth: true
+                    onPicked: view.btn_basic.trigger()
+                }
+                PaneTab {
+                    objectName: view.btn_switchers.name
+                    text: view.btn_switchers.label
+                    current: view.tab === 1
+                    Layout.fillWidth: true
+                    onPicked: view.btn_switchers.trigger()
+                }
+                PaneTab {
+                    objectName: view.btn_condit.name
+                    text: view.btn_condit.label
+                    current: view.tab === 2
+                    Layout.fillWidth: true
+                    onPicked: view.btn_condit.trigger()
+                }
+                PaneTab {
+                    objectName: view.btn_nets.name
+                    text: view.btn_nets.label
+                    current: view.tab === 3
+                    Layout.fillWidth: true
+                    onPicked: view.btn_nets.trigger()
                 }
             }
             Flickable {
@@ -285,16 +298,19 @@ TriggerJobDetailView {
                         }
                         Conditions {
                             title: "室内条件"
-                            group: "zone"
+                            rows: view.conditionsOf("zone")
+                            visible: view.selectedCond
                         }
                         Conditions {
                             title: "气象站条件"
-                            group: "station"
+                            rows: view.conditionsOf("station")
+                            visible: view.selectedCond
                         }
                         Conditions {
                             objectName: "gnd_group"
                             title: "土壤条件"
-                            group: "soil"
+                            rows: view.conditionsOf("soil")
+                            visible: view.selectedCond
                         }
                     }
                     Section {
@@ -304,12 +320,12 @@ TriggerJobDetailView {
                         Layout.fillWidth: true
 
                         Repeater {
-                            model: view.devices.motors
+                            model: view.nets
 
                             ColumnLayout {
                                 id: motor
 
-                                required property DeviceSlot modelData
+                                required property NetOutput modelData
 
                                 spacing: 4
                                 Layout.fillWidth: true
@@ -334,7 +350,7 @@ TriggerJobDetailView {
                                     }
                                 }
                                 CheckRow {
-                                    control: view.asIf(motor.modelData.slot)
+                                    control: motor.modelData.asIf
                                     Layout.fillWidth: true
                                     Layout.leftMargin: 40
                                 }
