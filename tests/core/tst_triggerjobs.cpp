@@ -141,6 +141,13 @@ private slots:
         // A short pattern leaves nothing of the one before.
         p.decode(QStringLiteral("11"));
         QCOMPARE(p.encode(), QStringLiteral("11ZZ000Z0ZZ0000ZZZ00000000000000"));
+        // In that house type water curtain 2 and circulation fans 2 and 3
+        // exclude each other on a touch, not on a load.
+        DevicePattern q(DevicePattern::Editor::TriggerJob, HouseTypeString(), HouseType::QUILLET);
+        q.decode(QStringLiteral("000001000000000000100"));
+        QVERIFY(q.at(6).selected && q.at(19).selected);
+        q.click(13, true);
+        QVERIFY(!q.at(6).selected && q.at(13).selected && !q.at(19).selected);
         // The climate editor still remembers what it decoded.
         DevicePattern climate(DevicePattern::Editor::Climate, HouseTypeString(), 0);
         climate.decode(QStringLiteral("006"));
