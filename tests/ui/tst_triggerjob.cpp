@@ -143,6 +143,22 @@ private slots:
         v->command(1);
         QCOMPARE(takeAlert(f), TriggerJobConfigView::kNotUploaded);
         QCOMPARE(f.farm.heard(17).size(), 2);
+
+        // Once uploaded, it is the controller's third job.
+        f.app->navigator()->replace(QStringLiteral("AutoMenuView"));
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("更新成功"));
+        QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        f.app->navigator()->replace(QStringLiteral("TriggerJobConfigView"));
+        v = qobject_cast<TriggerJobConfigView *>(f.view());
+        QTRY_COMPARE(f.farm.heard(10).size() > 0 && v->lb_state->text().isEmpty(), true);
+        v->jobgrid->choose(2);
+        v->command(1);
+        QTRY_COMPARE(f.farm.heard(17).size(), 3);
+        QCOMPARE(f.farm.heard(17)[2].message,
+            QStringLiteral("017") + QString::number(serial.size()) + serial + QStringLiteral("131"));
+        QCOMPARE(takeAlert(f), QStringLiteral("执行成功"));
     }
 
     void editorLoadsAndSavesConditions()
