@@ -40,6 +40,8 @@ constexpr Kind kKinds[] = {
     {"ConstraintConfigView", "Views/Warning"},
     {"ConfigurationView", "Views/Config"},
     {"WaterJobView", "Views/Irrigation"},
+    {"TriggerJobConfigView", "Views/TriggerJob"},
+    {"TriggerJobDetailView", "Views/TriggerJob"},
     {"FarmView", "Views/Farm"},
     {"BreadingRoomListView", "Views/Zones"},
     {"BreedingLogin", "Views/Login"},
