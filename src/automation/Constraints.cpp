@@ -21,20 +21,20 @@ NumberedList weatherRules()
 Condition condition(const std::optional<QString> &stored)
 {
     if (!stored || stored->isNull() || !NumberText::isNumber(*stored))
-        return Condition::Neither;
+        return Condition::NONE;
     const QString t = stored->trimmed();
     const double v = t.isEmpty() ? 0.0 : t.toDouble();
-    return v == 0 ? Condition::RainSnow : v == 1 ? Condition::Wind : Condition::Neither;
+    return v == 0 ? Condition::RAIN_SNOW : v == 1 ? Condition::WIND_SPEED : Condition::NONE;
 }
 
 QString conditionCaption(Condition c)
 {
     switch (c) {
-    case Condition::RainSnow:
+    case Condition::RAIN_SNOW:
         return QStringLiteral("雨雪");
-    case Condition::Wind:
+    case Condition::WIND_SPEED:
         return QStringLiteral("风速");
-    case Condition::Neither:
+    case Condition::NONE:
         break;
     }
     return {};
@@ -56,9 +56,9 @@ int writeWeatherRule(AutomationConfig &config, int n, const WeatherRule &rule)
     const NumberedList list = weatherRules();
     if (n <= 0)
         n = config.appendEntry(list);
-    if (rule.cond == Condition::RainSnow) {
+    if (rule.cond == Condition::RAIN_SNOW) {
         config.set(list.key(n, QStringLiteral("cond")), QStringLiteral("0"));
-    } else if (rule.cond == Condition::Wind) {
+    } else if (rule.cond == Condition::WIND_SPEED) {
         config.set(list.key(n, QStringLiteral("cond")), QStringLiteral("1"));
         config.set(list.key(n, QStringLiteral("max_value")), rule.maxValue);
         config.set(list.key(n, QStringLiteral("min_value")), rule.minValue);

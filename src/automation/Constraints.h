@@ -14,7 +14,7 @@ NumberedList interlocks();
 // constraint.ws.<n>: cond, max_value, min_value (wind speeds in tenths), code.
 NumberedList weatherRules();
 
-enum class Condition { RainSnow, Wind, Neither };
+enum class Condition { RAIN_SNOW, WIND_SPEED, NONE };
 // By the stored number: 0 (an empty text too) rain or snow, 1 wind; an absent
 // text or any other value is neither.
 Condition condition(const std::optional<QString> &stored);
@@ -29,7 +29,7 @@ struct Interlock {
 int writeInterlock(AutomationConfig &config, int n, const Interlock &rule);
 
 struct WeatherRule {
-    Condition cond = Condition::Neither;
+    Condition cond = Condition::NONE;
     // In tenths; written for a wind rule only.
     QString maxValue;
     QString minValue;

@@ -1,25 +1,10 @@
 #include "CommonInformation.h"
+#include "ConfigText.h"
 #include "Constraints.h"
 #include "HouseTypeUtils.h"
 #include "TestSuites.h"
 
-namespace {
-AutomationConfig configOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return AutomationConfig(std::make_shared<PropertyMap>(*p.readToObject()));
-}
-
-QString keysBelow(const AutomationConfig &c, const QString &prefix)
-{
-    QStringList out;
-    for (auto it = c.ptr()->cbegin(); it != c.ptr()->cend(); ++it)
-        if (it.key().startsWith(prefix))
-            out << it.key() + QLatin1Char('=') + it.value();
-    return out.join(QLatin1Char('^'));
-}
-} // namespace
+using ConfigText::below;
 
 class TestConstraints : public QObject {
     Q_OBJECT
@@ -52,27 +37,28 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, caption);
-        const AutomationConfig c = configOf(text);
+        const AutomationConfig c = ConfigText::of(text);
         QCOMPARE(
             Constraints::conditionCaption(Constraints::condition(c.value(QStringLiteral("k")))), caption);
     }
 
     void weatherRuleWrites()
     {
-        AutomationConfig c = configOf(QStringLiteral("constraint.ws.size=1^constraint.ws.1.cond=1^constraint."
-                                                     "ws.1.max_value=125^constraint.ws.1.min_value=30"
-                                                     "^constraint.ws.1.code=old"));
+        AutomationConfig c
+            = ConfigText::of(QStringLiteral("constraint.ws.size=1^constraint.ws.1.cond=1^constraint."
+                                            "ws.1.max_value=125^constraint.ws.1.min_value=30"
+                                            "^constraint.ws.1.code=old"));
         // Wind to rain keeps the speeds, which the list still shows.
         QCOMPARE(
-            Constraints::writeWeatherRule(c, 1, {Constraints::Condition::RainSnow, "90", "10", "p1"}), 1);
-        QCOMPARE(keysBelow(c, QStringLiteral("constraint.ws.")),
+            Constraints::writeWeatherRule(c, 1, {Constraints::Condition::RAIN_SNOW, "90", "10", "p1"}), 1);
+        QCOMPARE(below(c, QStringLiteral("constraint.ws.")),
             QStringLiteral("constraint.ws.1.code=p1^constraint.ws.1.cond=0^constraint.ws.1.max_value=125^"
                            "constraint.ws.1.min_value=30^constraint.ws.size=1"));
         QCOMPARE(Constraints::shownSpeed(c.value(QStringLiteral("constraint.ws.1.max_value"))),
             QStringLiteral("12.5"));
         // A rule of neither condition writes only its pattern and the count.
-        QCOMPARE(Constraints::writeWeatherRule(c, 0, {Constraints::Condition::Neither, "90", "10", "p2"}), 2);
-        QCOMPARE(keysBelow(c, QStringLiteral("constraint.ws.2.")), QStringLiteral("constraint.ws.2.code=p2"));
+        QCOMPARE(Constraints::writeWeatherRule(c, 0, {Constraints::Condition::NONE, "90", "10", "p2"}), 2);
+        QCOMPARE(below(c, QStringLiteral("constraint.ws.2.")), QStringLiteral("constraint.ws.2.code=p2"));
         QCOMPARE(c.text(QStringLiteral("constraint.ws.size")), QStringLiteral("2"));
         QCOMPARE(Constraints::shownSpeed(c.value(QStringLiteral("constraint.ws.2.max_value"))), QString());
     }
@@ -89,7 +75,7 @@ private slots:
     {
         QFETCH(QString, size);
         QFETCH(int, entry);
-        AutomationConfig c = configOf(size);
+        AutomationConfig c = ConfigText::of(size);
         QCOMPARE(Constraints::writeInterlock(c, 0, {"名称", "a", "b"}), entry);
         QCOMPARE(c.text(QStringLiteral("constraint.ds.size")), QString::number(entry));
         QCOMPARE(c.text(Constraints::interlocks().key(entry, QStringLiteral("ctrl"))), QStringLiteral("b"));
@@ -98,12 +84,12 @@ private slots:
     void deletingMovesLaterRulesWhole()
     {
         // Rule 2 is rain or snow without speeds: it stays without speeds at its new place.
-        AutomationConfig c = configOf(
+        AutomationConfig c = ConfigText::of(
             QStringLiteral("constraint.ws.size=2^constraint.ws.1.cond=1^constraint.ws.1.max_value=125^"
                            "constraint.ws.1.min_value=30"
                            "^constraint.ws.1.code=p1^constraint.ws.2.cond=0^constraint.ws.2.code=p2"));
         c.deleteEntry(Constraints::weatherRules(), 1);
-        QCOMPARE(keysBelow(c, QStringLiteral("constraint.ws.")),
+        QCOMPARE(below(c, QStringLiteral("constraint.ws.")),
             QStringLiteral("constraint.ws.1.code=p2^constraint.ws.1.cond=0^constraint.ws.size=1"));
     }
 

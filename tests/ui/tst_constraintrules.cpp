@@ -2,6 +2,7 @@
 #include "ConstraintDSView.h"
 #include "ConstraintWSView.h"
 #include "FarmFixture.h"
+#include "PageTaps.h"
 #include "Properties.h"
 #include "TestSuites.h"
 
@@ -39,43 +40,9 @@ bool openTab(FarmFixture &f, const QString &tab, const std::function<void(Proper
         2000);
 }
 
-// Scrolls the page that holds the control until it shows, and clicks it.
-bool tap(FarmFixture &f, const QString &name)
-{
-    QTest::qWait(20);
-    QQuickItem *item = f.find(name);
-    if (!item)
-        return false;
-    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        auto *content = p->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal top = p->property("contentY").toReal();
-        if (y < top || y + item->height() > top + p->height()) {
-            const qreal most = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
-            p->setProperty("contentY", std::clamp<qreal>(y - p->height() / 3, 0, most));
-            QTest::qWait(20);
-        }
-    }
-    return f.click(item);
-}
-
-// Types digits on the keypad of an input, or picks a position on the choice panel.
-bool keyIn(FarmFixture &f, const QString &input, const QString &digits)
-{
-    if (!tap(f, input))
-        return false;
-    for (QChar c : digits)
-        if (!tap(f, c == QLatin1Char('.') ? QStringLiteral("in_10") : QStringLiteral("in_") + c))
-            return false;
-    return tap(f, QStringLiteral("complete_input"));
-}
-bool pick(FarmFixture &f, const QString &input, int position)
-{
-    return tap(f, input) && tap(f, QStringLiteral("in_") + QString::number(position))
-        && tap(f, QStringLiteral("complete_input"));
-}
+using PageTaps::keyIn;
+using PageTaps::pick;
+using PageTaps::tap;
 
 bool chooseRow(FarmFixture &f, int row)
 {

@@ -32,7 +32,7 @@ QStringList ConstraintDSView::row(const AutomationConfig &config, int n) const
         Constraints::describe(config.text(l.key(n, kCtrl)), names)};
 }
 
-void ConstraintDSView::fill(const AutomationConfig &config, int n)
+void ConstraintDSView::datagrid1_selectionChangeHandler(const AutomationConfig &config, int n)
 {
     const NumberedList l = list();
     cond_name->setText(config.text(l.key(n, kName)));

@@ -8,7 +8,8 @@ ConstraintRulesView::ConstraintRulesView(QQuickItem *parent, const QStringList &
     connect(btn_add, &ActionValue::triggered, this, [this] { update_clickHandler(true); });
     connect(btn_update, &ActionValue::triggered, this, [this] { update_clickHandler(false); });
     connect(btn_delete, &ActionValue::triggered, this, &ConstraintRulesView::delete_clickHandler);
-    connect(data_grid, &TextRows::chosen, this, [this](int r) { fill(AutomationConfig(), r + 1); });
+    connect(data_grid, &TextRows::chosen, this,
+        [this](int r) { datagrid1_selectionChangeHandler(AutomationConfig(), r + 1); });
 }
 
 ConstraintRulesView::~ConstraintRulesView()

@@ -39,7 +39,7 @@ protected:
     // The shown texts of entry n.
     virtual QStringList row(const AutomationConfig &config, int n) const = 0;
     // Fills the controls from entry n.
-    virtual void fill(const AutomationConfig &config, int n) = 0;
+    virtual void datagrid1_selectionChangeHandler(const AutomationConfig &config, int n) = 0;
     // The inputs' own checks: a refusal shows its message and returns false.
     virtual bool acceptable() = 0;
     // Writes the controls into entry n, or into a new last entry when n is 0.

@@ -32,18 +32,18 @@ QStringList ConstraintWSView::row(const AutomationConfig &config, int n) const
         Constraints::describe(config.text(l.key(n, kCode)), CommonInformation::get().house_type_ui_Strings)};
 }
 
-void ConstraintWSView::fill(const AutomationConfig &config, int n)
+void ConstraintWSView::datagrid1_selectionChangeHandler(const AutomationConfig &config, int n)
 {
     const NumberedList l = list();
     switchs->decode(config.text(l.key(n, kCode)));
     switch (Constraints::condition(config.value(l.key(n, kCond)))) {
-    case Constraints::Condition::RainSnow:
+    case Constraints::Condition::RAIN_SNOW:
         conditions->select(0);
         break;
-    case Constraints::Condition::Wind:
+    case Constraints::Condition::WIND_SPEED:
         conditions->select(1);
         break;
-    case Constraints::Condition::Neither:
+    case Constraints::Condition::NONE:
         break;
     }
     // The inputs show the selected rule's own speeds, so that a change of it
@@ -71,9 +71,9 @@ bool ConstraintWSView::acceptable()
 
 void ConstraintWSView::write(AutomationConfig &config, int n)
 {
-    const auto cond = rain_snow->checked() ? Constraints::Condition::RainSnow
-        : wind_speed->checked()            ? Constraints::Condition::Wind
-                                           : Constraints::Condition::Neither;
+    const auto cond = rain_snow->checked() ? Constraints::Condition::RAIN_SNOW
+        : wind_speed->checked()            ? Constraints::Condition::WIND_SPEED
+                                           : Constraints::Condition::NONE;
     // Exact tenths: 12.5 is stored as 125, 1.1 as 11.
     Constraints::writeWeatherRule(
         config, n, {cond, max_value->storedExact(), min_value->storedExact(), switchs->encode()});

@@ -30,7 +30,7 @@ public:
 protected:
     NumberedList list() const override;
     QStringList row(const AutomationConfig &config, int n) const override;
-    void fill(const AutomationConfig &config, int n) override;
+    void datagrid1_selectionChangeHandler(const AutomationConfig &config, int n) override;
     bool acceptable() override;
     void write(AutomationConfig &config, int n) override;
 
