@@ -39,13 +39,6 @@ inline bool keyIn(AppFixture &f, const QString &input, const QString &digits)
     return tap(f, QStringLiteral("complete_input"));
 }
 
-// A position 0 to 10 picked on the choice panel of a position input.
-inline bool pick(AppFixture &f, const QString &input, int position)
-{
-    return tap(f, input) && tap(f, QStringLiteral("in_") + QString::number(position))
-        && tap(f, QStringLiteral("complete_input"));
-}
-
 // Row `row` of the list named `list`.
 inline bool chooseRow(AppFixture &f, const QString &list, int row)
 {

@@ -41,7 +41,6 @@ bool openTab(FarmFixture &f, const QString &tab, const std::function<void(Proper
 }
 
 using PageTaps::keyIn;
-using PageTaps::pick;
 using PageTaps::tap;
 
 bool chooseRow(FarmFixture &f, int row)
@@ -105,7 +104,11 @@ private slots:
         f.type(QStringLiteral("cond_name"), QStringLiteral("开风机时关侧窗"));
         QVERIFY(tap(f, QStringLiteral("fan_1")));
         QVERIFY(tap(f, QStringLiteral("ctrl_side_curtain")));
-        QVERIFY(pick(f, QStringLiteral("ctrl_side_curtain_value"), 10));
+        QVERIFY(tap(f, QStringLiteral("ctrl_side_curtain_value")));
+        QVERIFY(tap(f, QStringLiteral("in_10")));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintDSViewChoices.png"));
+        QVERIFY(tap(f, QStringLiteral("complete_input")));
         QVERIFY(tap(f, QStringLiteral("ctrl_outer_net")));
         QVERIFY(tap(f, QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ds.size"), QStringLiteral("2"));
@@ -263,7 +266,12 @@ private slots:
         // Wind: 12.5 over 3, and 1.1 over 0, in exact tenths.
         QVERIFY(tap(f, QStringLiteral("wind_speed")));
         QVERIFY(!view->rain_snow->checked());
-        QVERIFY(keyIn(f, QStringLiteral("max_value"), QStringLiteral("12.5")));
+        QVERIFY(tap(f, QStringLiteral("max_value")));
+        for (const char *key : {"in_1", "in_2", "in_10", "in_5"})
+            QVERIFY(tap(f, QLatin1String(key)));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintWSViewKeypad.png"));
+        QVERIFY(tap(f, QStringLiteral("complete_input")));
         QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("3")));
         QVERIFY(tap(f, QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ws.2.cond"), QStringLiteral("1"));
