@@ -273,12 +273,19 @@ QString automation(const House &house, const Zone &zone)
     put(QStringLiteral("constraint.rain_close"), 1);
     put(QStringLiteral("constraint.wind_close"), 1);
     put(QStringLiteral("constraint.wind_speed"), 120);
+    // Water curtain 1 running closes the sky window.
     put(QStringLiteral("constraint.ds.size"), 1);
-    put(QStringLiteral("constraint.ds.1.code"), pattern(0, 0, -1, false));
-    put(QStringLiteral("constraint.ds.1.ctrl"), pattern(0, -1, -1, false));
-    put(QStringLiteral("constraint.ws.size"), 1);
-    put(QStringLiteral("constraint.ws.1.code"), pattern(0, 0, 0, false));
-    put(QStringLiteral("constraint.ws.1.wind"), 100);
+    put(QStringLiteral("constraint.ds.1.name"), QStringLiteral("水帘开启时关天窗"));
+    put(QStringLiteral("constraint.ds.1.code"), QStringLiteral("00ZZ100Z0ZZ0000ZZZ00000000000000"));
+    put(QStringLiteral("constraint.ds.1.ctrl"), QStringLiteral("00Z0000Z0ZZ0000ZZZ00000000000000"));
+    // Rain or snow closes both windows; wind over 12 m/s draws the outer net in until it falls below 8.
+    put(QStringLiteral("constraint.ws.size"), 2);
+    put(QStringLiteral("constraint.ws.1.cond"), 0);
+    put(QStringLiteral("constraint.ws.1.code"), QStringLiteral("0000000Z0ZZ0000ZZZ00000000000000"));
+    put(QStringLiteral("constraint.ws.2.cond"), 1);
+    put(QStringLiteral("constraint.ws.2.max_value"), 120);
+    put(QStringLiteral("constraint.ws.2.min_value"), 80);
+    put(QStringLiteral("constraint.ws.2.code"), QStringLiteral("00ZZ000Z0Z00000ZZZ00000000000000"));
     put(QStringLiteral("warn.size"), 2);
     put(QStringLiteral("warn.1.type"), 0);
     put(QStringLiteral("warn.1.start_time"), QStringLiteral("08:00:00"));

@@ -2,6 +2,7 @@
 
 #include "Wire.h"
 
+#include <QTimeZone>
 #include <QXmlStreamWriter>
 #include <cmath>
 

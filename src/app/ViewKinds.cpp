@@ -38,6 +38,8 @@ constexpr Kind kKinds[] = {
     {"WarningView", "Views/Warning"},
     {"ConstraintView", "Views/Warning"},
     {"ConstraintConfigView", "Views/Warning"},
+    {"ConstraintDSView", "Views/Warning"},
+    {"ConstraintWSView", "Views/Warning"},
     {"ConfigurationView", "Views/Config"},
     {"WaterJobView", "Views/Irrigation"},
     {"TriggerJobConfigView", "Views/TriggerJob"},

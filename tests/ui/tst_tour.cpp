@@ -165,6 +165,8 @@ const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepar
     {QStringLiteral("EnergyStationView"), fetchOnly},
     {QStringLiteral("ConstraintView"), fetchOnly},
     {QStringLiteral("ConstraintConfigView"), fetchOnly},
+    {QStringLiteral("ConstraintDSView"), fetchOnly},
+    {QStringLiteral("ConstraintWSView"), fetchOnly},
     {QStringLiteral("AccordHotWaterView"), fetchOnly},
     {QStringLiteral("TipView"), fetchOnly},
     {QStringLiteral("TipConfigView"), fetchOnly},
