@@ -64,8 +64,8 @@ ConstraintView::Option ConstraintView::option(const char *name, const QString &c
         new ToggleValue(this, (base + "_option2").constData(), QStringLiteral("选项二"))};
 }
 
-ConstraintView::WindRow ConstraintView::wind(
-    const char *name, const char *speeds, const QString &caption, bool guardIsRetreat, const QString &part)
+ConstraintView::WindRow ConstraintView::wind(const char *name, const char *speeds, const QString &caption,
+    bool guardIsRetreat, const QString &empty, const QString &notBelow)
 {
     const QByteArray s(speeds);
     return {caption, option(name, caption),
@@ -73,8 +73,7 @@ ConstraintView::WindRow ConstraintView::wind(
             QStringLiteral("限定风速"), QStringLiteral("m/s")),
         new NumberInput(this, (s + "_minwindspeed").constData(), number_input, QStringLiteral("3,1"), 10,
             QStringLiteral("回撤风速"), QStringLiteral("m/s")),
-        guardIsRetreat, part + QStringLiteral("回撤风速或限定风速不能为空"),
-        part + QStringLiteral("回撤风速应该比限定风速小")};
+        guardIsRetreat, empty, notBelow};
 }
 
 ConstraintView::ConstraintView(QQuickItem *parent) : View(parent)
@@ -85,10 +84,15 @@ ConstraintView::ConstraintView(QQuickItem *parent) : View(parent)
         option("fans_sidewin", QStringLiteral("风机与侧窗")),
         option("fans_skywin", QStringLiteral("风机与天窗")),
         option("sidewin_skywin", QStringLiteral("侧窗与天窗"))};
-    winds_ = {wind("wind_outnet", "outnet", QStringLiteral("外网抗风"), true, QStringLiteral("外网")),
+    winds_ = {
+        wind("wind_outnet", "outnet", QStringLiteral("外网抗风"), true,
+            QStringLiteral("外网回撤风速或限定风速不能为空"), QStringLiteral("外网回撤风速应该比限定风速小")),
         wind("wind_skywin", "skywin", QStringLiteral("天窗(或外侧窗)抗风"), false,
-            QStringLiteral("天窗(或外侧窗)")),
-        wind("wind_sidewin", "sidewin", QStringLiteral("侧窗抗风"), false, QStringLiteral("侧窗"))};
+            QStringLiteral("天窗(或外侧窗)回撤风速或限定风速不能为空"),
+            QStringLiteral("天窗(或外侧窗)回撤风速应该比限定风速小")),
+        wind("wind_sidewin", "sidewin", QStringLiteral("侧窗抗风"), false,
+            QStringLiteral("侧窗回撤风速或限定风速不能为空"),
+            QStringLiteral("侧窗回撤风速应该比限定风速小"))};
     rain_outnet_option1 = options_[0].first;
     rain_outnet_option2 = options_[0].second;
     rain_skywin_option1 = options_[1].first;

@@ -119,7 +119,7 @@ protected:
 private:
     Option option(const char *name, const QString &caption);
     WindRow wind(const char *name, const char *speeds, const QString &caption, bool guardIsRetreat,
-        const QString &part);
+        const QString &empty, const QString &notBelow);
 
     QList<Option> options_;
     QList<WindRow> winds_;

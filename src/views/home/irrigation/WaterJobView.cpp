@@ -325,6 +325,13 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
             refresh(s);
             display(s);
         });
+        // The keypad takes one decimal point only; the check stands for any other way a text arrives.
+        connect(wets[s], &PanelInput::committed, this, [this, s] {
+            if (wets[s]->text().count(QLatin1Char('.')) <= 1)
+                return;
+            MobileAlert::alert(QStringLiteral("请输入正确的湿度值"), host_);
+            wets[s]->setText({});
+        });
     }
     for (int i = 0; i < 30; ++i)
         valveBoxes << new ToggleValue(
