@@ -129,6 +129,14 @@ void NumberInput::load(const QString &stored)
     setText(shown);
 }
 
+void NumberInput::onMalformed(QObject *context, const std::function<void(NumberInput *)> &refuse)
+{
+    connect(this, &PanelInput::committed, context, [this, refuse] {
+        if (text().count(QLatin1Char('.')) > 1)
+            refuse(this);
+    });
+}
+
 QString NumberInput::stored() const
 {
     if (hasLoaded_ && text() == loadedText_ && !loaded_.isEmpty())

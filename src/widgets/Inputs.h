@@ -75,6 +75,9 @@ public:
     // The shown text times a factor of ten, exact and uncut ("12.34" x10 is
     // "123.4"); "" is "0".
     QString storedExact() const;
+    // A committed text with more than one decimal point cannot come from the
+    // keypad, but may arrive another way: `refuse` is called with this input.
+    void onMalformed(QObject *context, const std::function<void(NumberInput *)> &refuse);
 
 private:
     QString limits_;

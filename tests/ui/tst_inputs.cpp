@@ -173,6 +173,21 @@ private slots:
         QCOMPARE(h.pad->result(), result);
     }
 
+    // A second decimal point cannot come from the keypad; any other way it
+    // arrives, the screen's refusal runs.
+    void malformedNumberIsRefused()
+    {
+        Host h;
+        auto *wet = h.number("wet", QStringLiteral("3,1,100"));
+        QStringList refused;
+        wet->onMalformed(&h.view, [&](NumberInput *input) { refused << input->text(); });
+        for (const char *text : {"35.5", "", "3.5.5"}) {
+            wet->setText(QString::fromLatin1(text));
+            emit wet->committed();
+        }
+        QCOMPARE(refused, QStringList{QStringLiteral("3.5.5")});
+    }
+
     void keypadCommitsAndCloses()
     {
         Host h;

@@ -32,6 +32,13 @@ TemperatureDetailView::TemperatureDetailView(QQuickItem *host, QObject *parent)
       host_(host),
       point_(timeRow)
 {
+    for (auto [input, text] :
+        {std::pair{temp_value, "请输入正确的温度值"}, {temp_cancel, "请输入正确的回撤温度值"},
+            {wet_value, "请输入正确的湿度值"}, {wet_cancel, "请输入正确的回撤湿度值"}})
+        input->onMalformed(this, [this, message = QString::fromUtf8(text)](NumberInput *in) {
+            alert(message);
+            in->setText({});
+        });
     connect(btn_add, &ActionValue::triggered, this, &TemperatureDetailView::add_clickHandler);
     connect(btn_update, &ActionValue::triggered, this, &TemperatureDetailView::update_clickHandler);
     connect(btn_delete, &ActionValue::triggered, this, &TemperatureDetailView::delete_clickHandler);

@@ -325,12 +325,9 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
             refresh(s);
             display(s);
         });
-        // The keypad takes one decimal point only; the check stands for any other way a text arrives.
-        connect(wets[s], &PanelInput::committed, this, [this, s] {
-            if (wets[s]->text().count(QLatin1Char('.')) <= 1)
-                return;
+        wets[s]->onMalformed(this, [this](NumberInput *input) {
             MobileAlert::alert(QStringLiteral("请输入正确的湿度值"), host_);
-            wets[s]->setText({});
+            input->setText({});
         });
     }
     for (int i = 0; i < 30; ++i)

@@ -197,10 +197,9 @@ LightLimitSetupView::LightLimitSetupView(QQuickItem *parent) : View(parent)
     for (auto [input, text] :
         {std::pair{start_temp, "请输入正确的最小温度值"}, {end_temp, "请输入正确的最大温度值"},
             {net02_max_wind, "请输入正确的最大风速"}, {net02_min_wind, "请输入正确的回撤风速"}})
-        connect(
-            input, &PanelInput::committed, this, [this, input = input, message = QString::fromUtf8(text)] {
-                numberVerificationHandler(input, message);
-            });
+        input->onMalformed(this, [this, message = QString::fromUtf8(text)](NumberInput *in) {
+            numberVerificationHandler(in, message);
+        });
     connect(net01_controltype, &ToggleValue::clicked, this, [this] {
         net01_controltype->setChecked(true);
         net02_controltype->setChecked(false);
@@ -213,8 +212,6 @@ LightLimitSetupView::LightLimitSetupView(QQuickItem *parent) : View(parent)
 
 void LightLimitSetupView::numberVerificationHandler(NumberInput *input, const QString &text)
 {
-    if (input->text().count(QLatin1Char('.')) <= 1)
-        return;
     box(text, QStringLiteral("输入错误"), [input = QPointer<NumberInput>(input)](bool) {
         if (input)
             input->setText({});
