@@ -17,8 +17,17 @@ QVariantList ViewTabs::tabs() const
     Navigator *nav = navigator();
     for (const Tab &t : tabs_)
         out.append(QVariantMap{{QStringLiteral("name"), t.name}, {QStringLiteral("caption"), t.caption},
-            {QStringLiteral("kind"), t.kind}, {QStringLiteral("enabled"), nav && nav->has(t.kind)}});
+            {QStringLiteral("kind"), t.kind}, {QStringLiteral("enabled"), nav && nav->has(t.kind)},
+            {QStringLiteral("framed"), framed_}});
     return out;
+}
+
+void ViewTabs::setFramed(bool on)
+{
+    if (on == framed_)
+        return;
+    framed_ = on;
+    emit tabsChanged();
 }
 
 QStringList ViewTabs::names() const

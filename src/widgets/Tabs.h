@@ -13,6 +13,8 @@ class ViewTabs : public Value {
     QML_UNCREATABLE("held by a view")
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(int first READ first NOTIFY tabsChanged)
+    // The hub's own header stands for its screens' headers.
+    Q_PROPERTY(bool framed READ framed WRITE setFramed NOTIFY tabsChanged)
 public:
     struct Tab {
         QString name;
@@ -21,7 +23,9 @@ public:
     };
     ViewTabs(QObject *view, const char *name, QList<Tab> tabs);
 
-    // Each tab as {name, caption, kind, enabled}.
+    bool framed() const { return framed_; }
+    void setFramed(bool on);
+    // Each tab as {name, caption, kind, enabled, framed}.
     QVariantList tabs() const;
     QStringList names() const;
     // The first tab that can be shown, or 0.
@@ -32,6 +36,7 @@ signals:
     void tabsChanged();
 
 private:
+    bool framed_ = false;
     QList<Tab> tabs_;
 };
 
@@ -43,6 +48,8 @@ class EmbeddedView : public QQuickItem {
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool available READ available NOTIFY kindChanged)
+    // The host's own frame and header stand for the shown view's header.
+    Q_PROPERTY(bool framed MEMBER framed_ NOTIFY framedChanged)
 public:
     explicit EmbeddedView(QQuickItem *parent = nullptr);
     QString kind() const { return kind_; }
@@ -51,10 +58,12 @@ public:
     void setActive(bool on);
     bool available() const;
     QQuickItem *shown() const { return shown_; }
+    bool framed() const { return framed_; }
 
 signals:
     void kindChanged();
     void activeChanged();
+    void framedChanged();
 
 protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
@@ -64,6 +73,7 @@ private:
     void buildWhenReady();
     QString kind_;
     bool active_ = false;
+    bool framed_ = false;
     QPointer<QQuickItem> shown_;
 };
 

@@ -85,7 +85,11 @@ void View::componentComplete()
     created();
 }
 
-bool View::embedded() const { return qobject_cast<EmbeddedView *>(parentItem()) != nullptr; }
+bool View::embedded() const
+{
+    const auto *host = qobject_cast<EmbeddedView *>(parentItem());
+    return host && host->framed();
+}
 
 void View::itemChange(ItemChange change, const ItemChangeData &value)
 {

@@ -25,7 +25,7 @@ public:
     int designWidth() const { return designWidth_; }
     void setDesignWidth(int w);
     bool showExit() const;
-    // Shown as a tab of another screen, whose header stands for its own.
+    // Shown as a tab of a screen whose header stands for this one's.
     bool embedded() const;
 
     // Whether a view kind can be opened in this build.

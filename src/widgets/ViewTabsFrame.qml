@@ -11,10 +11,18 @@ HouseTabbedViewNavigairSkin {
     id: host
 
     required property ViewTabs control
+    // The hub has a header of its own, which stands for its screens' headers.
+    property bool framed: false
 
     objectName: control.name
     // Once the tabs are there: the bar starts on its first tab otherwise.
     currentIndex: tabRow.count > control.first ? control.first : 0
+
+    Binding {
+        target: host.control
+        property: "framed"
+        value: host.framed
+    }
 
     tabs: Repeater {
         id: tabRow
@@ -70,6 +78,7 @@ HouseTabbedViewNavigairSkin {
                     anchors.fill: parent
                     kind: page.modelData.kind
                     active: page.StackLayout.isCurrentItem
+                    framed: page.modelData.framed
                 }
                 Text {
                     anchors.centerIn: parent

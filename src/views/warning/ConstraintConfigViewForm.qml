@@ -17,6 +17,7 @@ ConstraintConfigView {
         ]
 
         ViewTabsFrame {
+            framed: true
             anchors.fill: parent
             control: view.tabs
         }

@@ -39,6 +39,7 @@ ConfigurationView {
         ]
 
         ViewTabsFrame {
+            framed: true
             anchors.fill: parent
             control: view.ttv
         }
