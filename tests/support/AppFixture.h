@@ -60,13 +60,15 @@ public:
         });
         return found;
     }
-    // The open pop-up of that name (MessageBox or MobileAlert), if any.
+    // The open pop-up of that name (MessageBox or MobileAlert), if any. Of
+    // several, the last opened lies on top, and a click reaches that one.
     QObject *popup(const QString &name) const
     {
+        QObject *top = nullptr;
         for (QObject *child : window()->children())
             if (child->objectName() == name && child->property("opened").toBool())
-                return child;
-        return nullptr;
+                top = child;
+        return top;
     }
     QString popupText(const QString &name) const
     {

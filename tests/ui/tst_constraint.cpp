@@ -117,12 +117,15 @@ private slots:
         set(f, QStringLiteral("period"), QStringLiteral("30"));
         set(f, QStringLiteral("rain_skywin_option1"), true);
         QVERIFY(f.click(QStringLiteral("save_button")));
-        // The notice comes first; the upload has already gone and its reply follows.
-        QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).contains(QStringLiteral("保存并生效")));
-        QCOMPARE(title(f), QStringLiteral("确定保存"));
-        QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok")));
-        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("更新成功"));
+        // The notice comes first; the upload has already gone and its reply
+        // opens above it, before or after the notice is read.
+        QTRY_COMPARE(openTexts(f).size(), 2);
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("更新成功"));
         QCOMPARE(title(f), QStringLiteral("提示"));
+        QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok")));
+        QTRY_COMPARE(openTexts(f).size(), 1);
+        QVERIFY(f.popupText(QStringLiteral("MessageBox")).contains(QStringLiteral("保存并生效")));
+        QCOMPARE(title(f), QStringLiteral("确定保存"));
         QVERIFY(closeBox(f));
         QCOMPARE(f.farm.heard(11).size(), 1);
 
