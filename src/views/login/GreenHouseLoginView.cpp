@@ -255,19 +255,9 @@ void GreenHouseLoginView::onHostedReply(const LoginReply &reply)
 void GreenHouseLoginView::onCloudReply(const QString &user, const QString &password, const QString &code,
     const QString &usertype, const QString &houses)
 {
-    auto &ci = CommonInformation::get();
     if (code != QLatin1String("00"))
         return alert(QStringLiteral("登录失败,请检查用户名密码"));
-    ci.passwd = password;
-    ci.usercode = user;
-    ci.usertype = usertype.trimmed();
-    ci.orvelUserType = ci.usertype;
-    ci.orvelHouses = houses.trimmed();
-    ci.orvelUserCode = user;
-    ci.orvelUserPwd = password;
-    ci.setOrvelAddr(HostConnection::getServerAddr());
-    ci.orvelPort = int(HostConnection::getPort());
-    SavedSignIns::savePair(SavedSignIns::cloud, user, password);
+    CloudSignIn::accept(user, password, {code, usertype, houses});
     open(edition_.cloudLanding);
 }
 
