@@ -13,11 +13,11 @@ struct Move {
     const char *name, *label, *icon, *command;
 };
 // The camera pad in its grid order; a move without a command has no action.
-constexpr Move kPad[] = {{"btn_front", "拉近", "zoom-in", "3"}, {"btn_up", "上", "arrow-up", "5"},
-    {"btn_back", "拉远", "zoom-out", "4"}, {"btn_left", "左", "arrow-left", "1"},
-    {"btn_around", "巡航", "rotate", "7"}, {"btn_right", "右", "arrow-right", "2"},
-    {"btn_prev", "上一个", "back", nullptr}, {"btn_down", "下", "arrow-down", "6"},
-    {"btn_next", "下一个", "chevron", nullptr}, {"btn_config", "配置", "tune", nullptr}};
+constexpr Move kPad[] = {{"btn_config", "配置", "tune", nullptr}, {"btn_front", "拉近", "zoom-in", "3"},
+    {"btn_up", "上", "arrow-up", "5"}, {"btn_back", "拉远", "zoom-out", "4"},
+    {"btn_left", "左", "arrow-left", "1"}, {"btn_around", "巡航", "rotate", "7"},
+    {"btn_right", "右", "arrow-right", "2"}, {"btn_prev", "上一个", "back", nullptr},
+    {"btn_down", "下", "arrow-down", "6"}, {"btn_next", "下一个", "chevron", nullptr}};
 } // namespace
 
 MainWIndow::MainWIndow(QQuickItem *parent) : View(parent)

@@ -90,7 +90,7 @@ MainWIndow {
             radius: Theme.radius
             color: Theme.card
             clip: true
-            Layout.preferredWidth: 560
+            Layout.preferredWidth: 540
             Layout.fillHeight: true
 
             Text {
@@ -123,7 +123,7 @@ MainWIndow {
             radius: Theme.radius
             color: Theme.card
             clip: true
-            Layout.preferredWidth: 460
+            Layout.preferredWidth: 400
             Layout.fillHeight: true
 
             Text {
@@ -179,7 +179,7 @@ MainWIndow {
                 contentHeight: cards.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(cards.implicitHeight, 400)
+                Layout.preferredHeight: Math.min(cards.implicitHeight, 520)
 
                 GridLayout {
                     id: cards
@@ -198,7 +198,8 @@ MainWIndow {
                             group: modelData
                             showUnit: true
                             Layout.fillWidth: true
-                            Layout.preferredHeight: 190
+                            Layout.preferredWidth: 280
+                            Layout.preferredHeight: 230
                         }
                     }
                 }
@@ -244,19 +245,21 @@ MainWIndow {
                     columns: 3
                     rowSpacing: 10
                     columnSpacing: 10
-                    Layout.preferredWidth: 330
+                    Layout.preferredWidth: 380
+                    Layout.maximumWidth: 380
                     Layout.alignment: Qt.AlignTop
 
                     ActionButton {
                         control: win.btn_play
                         imageSequence: "1"
-                        Layout.columnSpan: 2
                         Layout.fillWidth: true
+                        Layout.maximumWidth: 120
                     }
                     ActionButton {
                         control: win.btn_stop
                         imageSequence: "2"
                         Layout.fillWidth: true
+                        Layout.maximumWidth: 120
                     }
                     Repeater {
                         model: win.pad
@@ -267,7 +270,8 @@ MainWIndow {
                             control: modelData
                             imageSequence: "2"
                             Layout.fillWidth: true
-                            Layout.preferredWidth: 100
+                            Layout.preferredWidth: 120
+                            Layout.maximumWidth: 120
                         }
                     }
                 }

@@ -6,6 +6,7 @@
 #include "HouseTypeUtils.h"
 #include "HttpExchange.h"
 #include "LoginRequest.h"
+#include "Navigator.h"
 #include "OrvelLoginRequest.h"
 #include "Platform.h"
 #include "Popups.h"
@@ -39,6 +40,15 @@ WinLogin::WinLogin(QQuickItem *parent) : View(parent)
         phone->setVisible(true);
         windows->setVisible(false);
     });
+}
+
+WinLogin::~WinLogin()
+{
+    // Only the tour replaces this view; a phone-shaped view that follows gets its window back.
+    auto *nav = dynamic_cast<Navigator *>(CommonInformation::get().navigator);
+    if (nav && nav->current() && nav->current() != this)
+        if (const auto *next = qobject_cast<View *>(nav->current()); next && next->designWidth() == 720)
+            restoreWindow();
 }
 
 bool WinLogin::compact() const { return Device::screenSize().height() < 900; }

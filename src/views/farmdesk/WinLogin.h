@@ -34,6 +34,7 @@ class WinLogin : public View {
 
 public:
     explicit WinLogin(QQuickItem *parent = nullptr);
+    ~WinLogin() override;
 
     // The desktop form.
     TextValue *const usercode_windows = new TextValue(this, "usercode_windows", QStringLiteral("用户代码"));

@@ -62,39 +62,43 @@ Item {
             font.bold: true
             color: Theme.text
             Layout.rowSpan: 2
-            Layout.preferredWidth: 90
+            Layout.preferredWidth: 64
         }
         Text {
             objectName: "comm_value"
             text: row.comm
             color: row.comm_color
             font.family: Theme.font
-            font.pixelSize: 20
-            Layout.preferredWidth: 90
+            font.pixelSize: 18
+            Layout.preferredWidth: 64
         }
         Text {
             objectName: "tem_value"
             text: "温度 " + row.tem + (row.tem === "故障" ? "" : "℃")
             color: row.tem_color
             font.family: Theme.font
-            font.pixelSize: 20
+            font.pixelSize: 18
+            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
         Text {
             objectName: "wet_value"
             text: "湿度 " + row.wet + (row.wet === "故障" ? "" : "%")
             color: row.wet_color
             font.family: Theme.font
-            font.pixelSize: 20
+            font.pixelSize: 18
+            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
         Text {
             objectName: "control_value"
             text: row.control
             color: row.control_color
             font.family: Theme.font
-            font.pixelSize: 20
-            Layout.preferredWidth: 90
+            font.pixelSize: 18
+            Layout.preferredWidth: 64
 
             Rectangle {
                 // Yellow stays legible on a dark chip.
@@ -112,16 +116,20 @@ Item {
             text: "光照 " + row.light + (row.light === "故障" ? "" : "lux")
             color: row.light_color
             font.family: Theme.font
-            font.pixelSize: 20
+            font.pixelSize: 18
+            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
         Text {
             objectName: "co2_value"
             text: row.co2 === "" ? "" : "CO2 " + row.co2 + "ppm"
             color: row.co2_color
             font.family: Theme.font
-            font.pixelSize: 20
+            font.pixelSize: 18
+            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
     }
     MouseArea {
