@@ -202,7 +202,7 @@ QByteArray Farm::memoryReply(const House &house, const Zone &zone, const QDateTi
     };
     QStringList items;
     items << item(QStringLiteral("temprature"), zone.channels, 4) << item(QStringLiteral("wet"), 2, 12)
-          << item(QStringLiteral("co2Density"), 1, 0) << item(QStringLiteral("light"), 0, 0);
+          << item(QStringLiteral("co2Density"), 1, 0) << item(QStringLiteral("light"), 1, 0);
     for (int unused = 4; unused <= 9; ++unused)
         items << QStringLiteral("0#0");
     items << item(QStringLiteral("nh3"), 2, 2) << item(QStringLiteral("h2s"), 1, 0);

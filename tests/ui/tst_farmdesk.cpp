@@ -27,6 +27,8 @@ QObject *signInDesk(FarmFixture &f, QSize size)
     if (f.kind() != QLatin1String("WinLogin")
         || !QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
         return nullptr;
+    f.screenshot().save(
+        screens() + QStringLiteral("/WinLogin-%1x%2.png").arg(size.width()).arg(size.height()));
     f.type(QStringLiteral("usercode_windows"), QStringLiteral("MuYuan "));
     f.type(QStringLiteral("userpass_windows"), QStringLiteral("mu2026"));
     f.click(QStringLiteral("bt_login1"));
@@ -77,6 +79,7 @@ private slots:
             houses->data(houses->index(0, 0), Qt::UserRole + 1).toString(), QStringLiteral("牧丰一号畜舍"));
         // A house that the relay cannot reach cannot be chosen.
         QVERIFY(f.click(QStringLiteral("roomlist_2")));
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/ChooseRoomGroup.png")));
         QVERIFY(f.click(QStringLiteral("btn_choose")));
         QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请进入的畜舍"));
         f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));

@@ -43,6 +43,9 @@ DataHistoryGroup::DataHistoryGroup(QObject *parent)
     tx_start_date->setEnabled(false);
     btn_download->setEnabled(false);
     tx_end_date->setText(Clock::current().now().date().toString(QStringLiteral("yyyyMMdd")));
+    // Temperature and humidity are drawn until the user ticks otherwise.
+    linechart1->box("cx_temperature")->setChecked(true);
+    linechart1->box("cx_wet")->setChecked(true);
     connect(btn_inquiry, &ActionValue::triggered, this, &DataHistoryGroup::inquiry);
     connect(btn_close, &ActionValue::triggered, this, [this] { setVisible(false); });
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style

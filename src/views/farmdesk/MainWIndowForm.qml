@@ -1,3 +1,4 @@
+pragma ComponentBehavior
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -90,7 +91,7 @@ MainWIndow {
             radius: Theme.radius
             color: Theme.card
             clip: true
-            Layout.preferredWidth: 540
+            Layout.preferredWidth: 480
             Layout.fillHeight: true
 
             Text {

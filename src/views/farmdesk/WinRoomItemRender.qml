@@ -77,7 +77,7 @@ Item {
             text: "温度 " + row.tem + (row.tem === "故障" ? "" : "℃")
             color: row.tem_color
             font.family: Theme.font
-            font.pixelSize: 18
+            font.pixelSize: 17
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -87,7 +87,7 @@ Item {
             text: "湿度 " + row.wet + (row.wet === "故障" ? "" : "%")
             color: row.wet_color
             font.family: Theme.font
-            font.pixelSize: 18
+            font.pixelSize: 17
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -116,7 +116,7 @@ Item {
             text: "光照 " + row.light + (row.light === "故障" ? "" : "lux")
             color: row.light_color
             font.family: Theme.font
-            font.pixelSize: 18
+            font.pixelSize: 17
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -126,7 +126,7 @@ Item {
             text: row.co2 === "" ? "" : "CO2 " + row.co2 + "ppm"
             color: row.co2_color
             font.family: Theme.font
-            font.pixelSize: 18
+            font.pixelSize: 17
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
