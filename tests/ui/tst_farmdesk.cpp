@@ -4,6 +4,7 @@
 #include "EnterpriseList.h"
 #include "FarmFixture.h"
 #include "MainWIndow.h"
+#include "SavedSignIns.h"
 #include "TestSuites.h"
 
 namespace {
@@ -164,6 +165,140 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(history->property("datagrid").toList().size(), rows);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
+    }
+
+    void loginChecksTheShownForm()
+    {
+        FarmFixture f(QStringLiteral("127.0.188"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        // A first start whose download fails refuses every sign-in until one succeeds on demand.
+        standin::ReplyRule fail;
+        fail.kind = standin::ReplyRule::Drop;
+        fail.operation = QStringLiteral("GET");
+        fail.path = QStringLiteral("houseconfig");
+        fail.times = 1;
+        f.farm.addRule(fail);
+        Device::setScreenSize({1920, 1080});
+        f.start();
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QTRY_VERIFY(!f.farm.heard().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(!f.popup(QStringLiteral("MessageBox")));
+        f.type(QStringLiteral("usercode_windows"), QStringLiteral("muyuan"));
+        f.type(QStringLiteral("userpass_windows"), QStringLiteral("mu2026"));
+        QVERIFY(f.click(QStringLiteral("bt_login1")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")),
+            QStringLiteral("首次签到，请点击左上角的图标下载系统配置"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.click(QStringLiteral("img_upd")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("下载成功!"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // Blanks in the desktop form are refused, whatever the hidden phone form holds.
+        auto *view = f.view();
+        part(view, "usercode")->setProperty("text", QStringLiteral("muyuan"));
+        f.type(QStringLiteral("usercode_windows"), QStringLiteral("  "));
+        QVERIFY(f.click(QStringLiteral("bt_login1")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请输入您的用户代码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        // With the phone form shown (the update notice's cancel shows it), its inputs count.
+        part(view, "bt_cancel")->setProperty("visible", true);
+        QMetaObject::invokeMethod(part(view, "bt_cancel"), "trigger");
+        part(view, "userpass")->setProperty("text", QString());
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请输入您的密码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        // The multi-house mode records its user as typed and stays.
+        part(view, "userpass")->setProperty("text", QStringLiteral("Mu2026"));
+        part(view, "usercode")->setProperty("text", QStringLiteral(" MuYuan"));
+        QVERIFY(f.click(QStringLiteral("testlogin")));
+        part(view, "usercode")->setProperty("text", QStringLiteral(" MuYuan"));
+        part(view, "userpass")->setProperty("text", QStringLiteral("Mu2026"));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(CommonInformation::get().usercode, QStringLiteral(" MuYuan"));
+        QCOMPARE(SavedSignIns::readPair(SavedSignIns::monitor)->first, QStringLiteral("muyuan"));
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QVERIFY(f.farm.heard(40).isEmpty() && f.farm.heard(84).isEmpty());
+    }
+
+    void switchingHousesAndZones()
+    {
+        FarmFixture f(QStringLiteral("127.0.189"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        auto *win = qobject_cast<MainWIndow *>(signInDesk(f, {1366, 768}));
+        QVERIFY(win);
+        // Before any house nothing of a camera is asked.
+        QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QTRY_VERIFY(f.find(QStringLiteral("room2")));
+        QVERIFY(f.click(QStringLiteral("btn_left")));
+        QVERIFY(f.click(QStringLiteral("btn_stop")));
+        QTest::qWait(100);
+        QVERIFY(f.farm.heard(53).isEmpty());
+        // This house has no camera.
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("您的摄像头未接入当前系统!"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        QVERIFY(f.click(QStringLiteral("room0")));
+        QTRY_VERIFY(!card(win, "sensor_tempertaure").isEmpty());
+        QVERIFY(f.click(QStringLiteral("room1")));
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("2"));
+        QTRY_COMPARE(f.farm.heard(308).last().message, QStringLiteral("30807muadmin12"));
+        const int gas = f.farm.heard(308).size();
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(308).size(), gas + 1);
+
+        // The worked card examples, with the window's own scales.
+        QStringList items(12, QStringLiteral("0#0"));
+        items[0] = QStringLiteral("235#5#230#240");
+        items[2] = QStringLiteral("500#1#500");
+        win->onDataReturn(items);
+        QCOMPARE(card(win, "sensor_tempertaure"), QStringLiteral("温度:23.50"));
+        QCOMPARE(part(win, "sensor_tempertaure")->property("lines").toStringList().mid(0, 2),
+            (QStringList{QStringLiteral("第1路23.00"), QStringLiteral("第3路24.00")}));
+        QCOMPARE(card(win, "sensor_co2"), QStringLiteral("CO2:982.00"));
+        // A reply of four items leaves the gas cards as they were.
+        const QString ammonia = card(win, "sensor_nh4");
+        win->onDataReturn(items.mid(0, 4));
+        QCOMPARE(card(win, "sensor_nh4"), ammonia);
+
+        // Another house: both polls stop as the login goes out, and the cards wait for a pick.
+        QVERIFY(f.click(QStringLiteral("btn_change")));
+        const int rooms = f.farm.heard(9).size();
+        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("ji5566")));
+        QCOMPARE(card(win, "sensor_tempertaure"), QString());
+        QCOMPARE(CommonInformation::get().serial(), QString());
+        QTRY_COMPARE(f.farm.heard(9).size(), rooms + 1);
+        QCOMPARE(f.farm.heard(9).last().house, 7);
+        const int after = f.farm.heard(308).size();
+        f.tick(10000);
+        QTest::qWait(100);
+        QCOMPARE(f.farm.heard(308).size(), after);
+        QTRY_COMPARE(f.farm.heard(9).size(), rooms + 3);
+    }
+
+    void zoneRowRecord()
+    {
+        QList<Field> fields = QueryRoomListRequest::recordFields();
+        for (Field &field : fields)
+            field.setStringData(QStringLiteral("0"));
+        fields[ZoneRecord::serial].setStringData(QStringLiteral("4"));
+        fields[ZoneRecord::temprature].setStringData(QStringLiteral("65535"));
+        fields[ZoneRecord::wet].setStringData(QStringLiteral("230"));
+        fields[ZoneRecord::comm_status].setStringData(QStringLiteral("1"));
+        fields[ZoneRecord::control_type].setStringData(QStringLiteral("2"));
+        ZoneExtraLists extra;
+        extra.lists[ZoneExtraLists::co2 - 1] = {QStringLiteral("65535")};
+        extra.lists[ZoneExtraLists::radiation - 1] = {QStringLiteral("12345")};
+        const WinRoomRecord r = WinRoomRecord::of(ZoneRecord{fields, {}}, extra, 0);
+        QCOMPARE(r.name, QStringLiteral("4号"));
+        QCOMPARE(r.temperature + r.tem_color, QStringLiteral("故障#ff0000"));
+        QCOMPARE(r.wet + r.wet_color, QStringLiteral("23#000000"));
+        QCOMPARE(r.comm + r.comm_color, QStringLiteral("在线#5cc93c"));
+        QCOMPARE(r.control + r.control_color, QStringLiteral("半自动#ffff00"));
+        QCOMPARE(*r.co2, QStringLiteral("0"));
+        QCOMPARE(*r.radiation, QStringLiteral("123.45"));
+        QVERIFY(!r.photosynthesis);
     }
 
     void dayFileRecords()

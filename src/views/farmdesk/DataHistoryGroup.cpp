@@ -88,12 +88,14 @@ QList<HistoryRecord> DataHistoryGroup::read(const QString &text)
 
 QVariantList DataHistoryGroup::datagrid() const
 {
+    // One row of cells a record, in the grid's column order.
+    static const char *const kColumns[] = {"date", "temperature", "wet", "co2", "light", "nh3", "h2s"};
     QVariantList out;
     for (const HistoryRecord &r : linechart1->all()) {
-        QVariantMap row;
-        for (auto it = r.values.cbegin(); it != r.values.cend(); ++it)
-            row.insert(it.key(), it.value());
-        out << row;
+        QStringList row;
+        for (const char *key : kColumns)
+            row << r.value(QLatin1String(key));
+        out << QVariant(row);
     }
     return out;
 }

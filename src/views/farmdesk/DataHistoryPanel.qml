@@ -1,4 +1,3 @@
-pragma ComponentBehavior
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
@@ -10,7 +9,7 @@ Rectangle {
     id: panel
 
     required property DataHistoryGroup group
-    readonly property var columns: [["date", "时间"], ["temperature", "温度 ℃"], ["wet", "湿度 %"], ["co2", "CO2 ppm"], ["light", "光照 lux"], ["nh3", "NH3 ppm"], ["h2s", "H2S ppm"]]
+    readonly property var columns: ["时间", "温度 ℃", "湿度 %", "CO2 ppm", "光照 lux", "NH3 ppm", "H2S ppm"]
 
     objectName: "history"
     visible: group.visible
@@ -106,7 +105,7 @@ Rectangle {
                         required property var modelData
 
                         width: 105
-                        text: modelData[1]
+                        text: modelData
                         font.family: Theme.font
                         font.pixelSize: 20
                         font.bold: true
@@ -125,15 +124,12 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
 
                 delegate: Row {
-                    id: record
-
                     required property var modelData
-                    required property int index
 
                     height: 40
 
                     Repeater {
-                        model: panel.columns
+                        model: parent.modelData
 
                         Text {
                             required property var modelData
@@ -141,7 +137,7 @@ Rectangle {
                             width: 105
                             height: 40
                             verticalAlignment: Text.AlignVCenter
-                            text: record.modelData[modelData[0]] === undefined ? "" : record.modelData[modelData[0]]
+                            text: modelData
                             font.family: Theme.font
                             font.pixelSize: 20
                             color: Theme.text

@@ -1,4 +1,3 @@
-pragma ComponentBehavior
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -149,9 +148,6 @@ MainWIndow {
                 model: win.roomlist
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: WinRoomItemRender {
-                    showLight: win.roomlist.showLight
-                    picked: index === win.roomlist.selected
-                    onChosen: win.pick(index)
                 }
             }
             Text {

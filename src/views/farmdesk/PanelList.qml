@@ -1,4 +1,3 @@
-pragma ComponentBehavior
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
@@ -41,23 +40,26 @@ Rectangle {
             required property string labelname
             required property string remote
 
-            objectName: box.rows.name + "_" + index
+            readonly property EnterpriseRows rows: ListView.view.model
+            readonly property bool unreachable: rows.name === "roomlist" && remote === ""
+
+            objectName: rows.name + "_" + index
             width: ListView.view.width
             height: 80
-            color: index === box.rows.selected ? Theme.accent : "transparent"
+            color: index === rows.selected ? Theme.accent : "transparent"
             Accessible.role: Accessible.ListItem
             Accessible.name: labelname
 
             Text {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
-                text: entry.labelname + (box.rows.name === "roomlist" && entry.remote === "" ? "（无远程代码）" : "")
+                text: entry.labelname + (entry.unreachable ? "（无远程代码）" : "")
                 font.family: Theme.font
                 font.pixelSize: Theme.fontBody
-                color: entry.index === box.rows.selected ? Theme.inverse : (box.rows.name === "roomlist" && entry.remote === "" ? Theme.disabled : Theme.text)
+                color: entry.index === entry.rows.selected ? Theme.inverse : (entry.unreachable ? Theme.disabled : Theme.text)
             }
             TapHandler {
-                onTapped: box.rows.choose(entry.index)
+                onTapped: entry.rows.choose(entry.index)
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
+import Tendwell.Views.FarmDesk
 
 // One zone of the house signed in to: number, state and readings.
 Item {
@@ -20,11 +21,10 @@ Item {
     required property string light_color
     required property string co2
     required property string co2_color
-    property bool showLight: true
-    property bool picked: false
+    readonly property WinRoomRows rows: ListView.view ? ListView.view.model : null
+    readonly property bool showLight: rows ? rows.showLight : true
+    readonly property bool picked: rows !== null && index === rows.selected
     property bool pressed: false
-
-    signal chosen
 
     objectName: "room" + index
     width: ListView.view ? ListView.view.width : 0
@@ -138,6 +138,6 @@ Item {
         onReleased: row.pressed = false
         onExited: row.pressed = false
         onCanceled: row.pressed = false
-        onClicked: row.chosen()
+        onClicked: row.rows.choose(row.index)
     }
 }

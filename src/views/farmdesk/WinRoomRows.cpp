@@ -48,7 +48,7 @@ WinRoomRecord WinRoomRecord::of(const ZoneRecord &zone, const ZoneExtraLists &ex
     // This list calls temporary control "半自动".
     put(r.control, r.control_color,
         ZoneTexts::control(zone.at(ZoneRecord::control_type), kGreen, kRed, kYellow, kGreen));
-    if (r.control == QLatin1String("临控"))
+    if (r.control == QStringLiteral("临控"))
         r.control = QStringLiteral("半自动");
     put(r.temperature, r.tem_color, ZoneTexts::reading(zone.at(ZoneRecord::temprature), 1, kBlack, kRed));
     put(r.wet, r.wet_color, ZoneTexts::reading(zone.at(ZoneRecord::wet), 1, kBlack, kRed));
