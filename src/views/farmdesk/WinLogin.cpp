@@ -4,13 +4,13 @@
 #include "Communication.h"
 #include "Device.h"
 #include "HouseTypeUtils.h"
-#include "HttpExchange.h"
 #include "LoginRequest.h"
 #include "Navigator.h"
 #include "OrvelLoginRequest.h"
 #include "Platform.h"
 #include "Popups.h"
 #include "SavedSignIns.h"
+#include "SignInModes.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -99,12 +99,8 @@ void WinLogin::updateConfig()
 
 void WinLogin::download()
 {
-    const QUrl url(CommonInformation::get().settings.catalogue_url);
-    HttpExchange::get(this, url, 30000, [this](const QByteArray &body, const QString &failure) {
+    HouseTypeUtils::download(this, [this](const QString &problem) {
         setDownloading(false);
-        const QString problem = failure.isEmpty() ? HouseTypeUtils::storeDownloaded(body) : failure;
-        if (problem.isEmpty())
-            CheckVersion::updated();
         // Whichever download ends first after the start ends silently.
         if (isFirst) {
             isFirst = false;
@@ -116,17 +112,6 @@ void WinLogin::download()
 
 TextValue *WinLogin::userInput() const { return phone->visible() ? usercode : usercode_windows; }
 TextValue *WinLogin::passInput() const { return phone->visible() ? userpass : userpass_windows; }
-
-WinLogin::Mode WinLogin::mode() const
-{
-    if (locallogin->checked())
-        return Mode::Local;
-    if (testlogin->checked())
-        return Mode::Monitor;
-    if (orvellogin->checked())
-        return Mode::Cloud;
-    return Mode::Default;
-}
 
 void WinLogin::button1_clickHandler()
 {
@@ -143,36 +128,16 @@ void WinLogin::button1_clickHandler()
     // The reply acts on what was sent, whatever the form says by then.
     const QString user = userInput()->normalised();
     const QString password = passInput()->normalised();
-    const Mode m = mode();
-    switch (m) {
-    case Mode::Monitor:
-        ci.usercode = userInput()->text();
-        ci.monitorUsercode = ci.usercode;
-        SavedSignIns::savePair(SavedSignIns::monitor, user, password);
-        return;
-    case Mode::Cloud: {
-        ci.isOnOrvel = true;
-        HostConnection::setServerip(ci.orvelAddr());
-        HostConnection::setPort(PortDefine::baseport);
-        ci.loginType = QStringLiteral("1");
-        auto *request = new OrvelLoginRequest(this);
-        request->login(user, password,
-            [this, user, password](const CloudReply &reply) { onOrvelLoginBack(user, password, reply); });
-        return;
-    }
-    case Mode::Local:
-        HostConnection::setServerip(ci.settings.local_address);
-        [[fallthrough]];
-    case Mode::Default: {
-        ci.isOnOrvel = false;
-        auto *request = new LoginRequest(this);
-        request->login(user, password, [this, m](const LoginReply &reply) { onLoginBack(m, reply); });
-        return;
-    }
-    }
+    const SignInModes::Mode m = SignInModes::mode({locallogin, orvellogin, testlogin});
+    // The multi-house sign-in records its user and stays, like a local one: this
+    // edition has no screen to go to but the main window.
+    SignInModes::send(
+        m, this, userInput()->text(), user, password,
+        [this, m](const LoginReply &reply) { onLoginBack(m, reply); },
+        [this, user, password](const CloudReply &reply) { onOrvelLoginBack(user, password, reply); });
 }
 
-void WinLogin::onLoginBack(Mode m, const LoginReply &reply)
+void WinLogin::onLoginBack(SignInModes::Mode m, const LoginReply &reply)
 {
     // The shared state takes an accepted answer; this edition has no house screen to go to.
     const bool failed = HouseSignIn::accept(reply).has_value();
@@ -180,7 +145,7 @@ void WinLogin::onLoginBack(Mode m, const LoginReply &reply)
         return notice(reply.error, QStringLiteral("登录失败,请联系系统提供商"));
     if (failed)
         return notice(QStringLiteral("请检查用户名密码"), QStringLiteral("登录失败"));
-    if (m == Mode::Local)
+    if (m == SignInModes::Mode::Local)
         SavedSignIns::savePair(SavedSignIns::local, reply.user, reply.password);
 }
 
@@ -197,16 +162,7 @@ void WinLogin::onOrvelLoginBack(const QString &user, const QString &password, co
 
 void WinLogin::boxClicked(ToggleValue *clicked)
 {
-    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
-        if (box != clicked)
-            box->setChecked(false);
-    const SavedSignIns::Pair pair = clicked == locallogin ? SavedSignIns::local
-        : clicked == orvellogin                           ? SavedSignIns::cloud
-                                                          : SavedSignIns::monitor;
-    if (const auto saved = SavedSignIns::readPair(pair)) {
-        usercode->setText(saved->first);
-        userpass->setText(saved->second);
-    }
+    SignInModes::clicked(clicked, {locallogin, orvellogin, testlogin}, usercode, userpass);
 }
 
 void WinLogin::login_windows_clickHandler(int mode)

@@ -1,4 +1,5 @@
 #pragma once
+#include "SignInModes.h"
 #include "Values.h"
 #include "View.h"
 
@@ -73,13 +74,11 @@ protected:
     void created() override;
 
 private:
-    enum class Mode { Local, Cloud, Monitor, Default };
-    Mode mode() const;
     // The inputs of the form that is shown.
     TextValue *userInput() const;
     TextValue *passInput() const;
     void download();
-    void onLoginBack(Mode mode, const LoginReply &reply);
+    void onLoginBack(SignInModes::Mode mode, const LoginReply &reply);
     void onOrvelLoginBack(const QString &user, const QString &password, const CloudReply &reply);
     void boxClicked(ToggleValue *box);
     void notice(const QString &text, const QString &title);
