@@ -65,6 +65,9 @@ private slots:
         QObject *win = signInDesk(f, {1366, 768});
         QVERIFY(win);
         QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QVERIFY(!f.find(QStringLiteral("Login")));
+        QCOMPARE(CommonInformation::get().orvelAddr(), f.farm.options().cloudAddress);
+        QCOMPARE(CommonInformation::get().orvelPort, 3550);
         QCOMPARE(f.farm.heard(84).first().message, QStringLiteral("08406muyuan06mu202600011"));
         // The chooser asks the cloud for the account's enterprises.
         QTRY_VERIFY(!f.farm.heard(309).isEmpty());
@@ -178,9 +181,15 @@ private slots:
         fail.path = QStringLiteral("houseconfig");
         fail.times = 1;
         f.farm.addRule(fail);
+        // The saved cloud sign-in takes the place of the local one in the desktop form.
+        QVERIFY(
+            SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QVERIFY(
+            SavedSignIns::savePair(SavedSignIns::cloud, QStringLiteral("muyuan"), QStringLiteral("mu2026")));
         Device::setScreenSize({1920, 1080});
         f.start();
         QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QCOMPARE(part(f.view(), "usercode_windows")->property("text").toString(), QStringLiteral("muyuan"));
         QTRY_VERIFY(!f.farm.heard().isEmpty());
         QTest::qWait(200);
         QVERIFY(!f.popup(QStringLiteral("MessageBox")));
