@@ -220,34 +220,72 @@ QString automation(const House &house, const Zone &zone)
     put(QStringLiteral("rule.4.wet"), int(zone.climate.soilMoisture * 100) - 400);
     put(QStringLiteral("rule.4.control"), QStringLiteral("1100000000000000"));
     put(QStringLiteral("rule.4.duration"), 600);
-    put(QStringLiteral("triggerjob.size"), 2);
-    put(QStringLiteral("triggerjob.1.id"), 100 + zone.serial * 2 - 1);
-    put(QStringLiteral("triggerjob.1.name"), QStringLiteral("高温开风机"));
-    put(QStringLiteral("triggerjob.1.valid"), 0);
-    put(QStringLiteral("triggerjob.1.cond.size"), 1);
-    put(QStringLiteral("triggerjob.1.cond.1.type"), 0);
-    put(QStringLiteral("triggerjob.1.cond.1.value"), t + 80);
-    put(QStringLiteral("triggerjob.1.switcher"), pattern(3, 10, 10, false));
-    put(QStringLiteral("triggerjob.1.duration"), 1800);
-    put(QStringLiteral("triggerjob.2.id"), 100 + zone.serial * 2);
-    put(QStringLiteral("triggerjob.2.name"), QStringLiteral("夜间除湿"));
-    put(QStringLiteral("triggerjob.2.valid"), 1);
-    put(QStringLiteral("triggerjob.2.cond.size"), 1);
-    put(QStringLiteral("triggerjob.2.cond.1.type"), 1);
-    put(QStringLiteral("triggerjob.2.cond.1.value"), 900);
-    put(QStringLiteral("triggerjob.2.switcher"), pattern(1, 2, -1, false));
-    put(QStringLiteral("triggerjob.2.duration"), 900);
+    // Trigger jobs: a daytime cooling job by temperature, a night-time
+    // dehumidifying job by humidity and an invalid morning lighting job on time.
+    const int firstJob = 100 + zone.serial * 2 - 1;
+    const auto job = [&](int n, const char *key, const QVariant &value) {
+        put(QStringLiteral("triggerjob.%1.").arg(n) + QLatin1String(key), value);
+    };
+    put(QStringLiteral("triggerjob.size"), 3);
+    job(1, "id", firstJob);
+    job(1, "name", QStringLiteral("高温开风机"));
+    job(1, "start", QStringLiteral("08:00:00"));
+    job(1, "end", QStringLiteral("18:00:00"));
+    job(1, "period_type", 1);
+    job(1, "period", 600);
+    job(1, "trigger_type", 2);
+    job(1, "valid", 0);
+    job(1, "delay_second", 1800);
+    job(1, "check_condition", 1);
+    job(1, "temp.on", 1);
+    job(1, "temp.begin_value", t + 80);
+    job(1, "temp.end_value", 450);
+    job(1, "air_wet.on", 0);
+    job(1, "switcher", QStringLiteral("118A100Z0ZZ1000ZZZ00000000000000"));
+    job(1, "side_as_if", 0);
+    job(1, "sky_as_if", 1);
+    job(1, "sky_as_if.value", 10);
+    job(2, "id", firstJob + 1);
+    job(2, "name", QStringLiteral("夜间除湿"));
+    job(2, "start", QStringLiteral("20:00:00"));
+    job(2, "end", QStringLiteral("23:59:59"));
+    job(2, "period_type", 0);
+    job(2, "trigger_type", 2);
+    job(2, "valid", 0);
+    job(2, "delay_second", 900);
+    job(2, "check_condition", 0);
+    job(2, "wet.on", 1);
+    job(2, "wet.begin_value", 900);
+    job(2, "wet.end_value", 1000);
+    job(2, "switcher", QStringLiteral("00ZZ000Z0Z51000ZZZ00000000000000"));
+    job(2, "out_net_as_if", 0);
+    job(3, "id", 200 + zone.serial);
+    job(3, "name", QStringLiteral("早晨补光"));
+    job(3, "start", QStringLiteral("05:30:00"));
+    job(3, "end", QStringLiteral("07:00:00"));
+    job(3, "period_type", 0);
+    job(3, "trigger_type", 1);
+    job(3, "valid", 1);
+    job(3, "delay_second", 3600);
+    job(3, "switcher", QStringLiteral("00ZZ000Z0ZZ0011ZZZ00000000000000"));
     put(QStringLiteral("constraint.min_temp"), 50);
     put(QStringLiteral("constraint.max_temp"), 380);
     put(QStringLiteral("constraint.rain_close"), 1);
     put(QStringLiteral("constraint.wind_close"), 1);
     put(QStringLiteral("constraint.wind_speed"), 120);
+    // Water curtain 1 running closes the sky window.
     put(QStringLiteral("constraint.ds.size"), 1);
-    put(QStringLiteral("constraint.ds.1.code"), pattern(0, 0, -1, false));
-    put(QStringLiteral("constraint.ds.1.ctrl"), pattern(0, -1, -1, false));
-    put(QStringLiteral("constraint.ws.size"), 1);
-    put(QStringLiteral("constraint.ws.1.code"), pattern(0, 0, 0, false));
-    put(QStringLiteral("constraint.ws.1.wind"), 100);
+    put(QStringLiteral("constraint.ds.1.name"), QStringLiteral("水帘开启时关天窗"));
+    put(QStringLiteral("constraint.ds.1.code"), QStringLiteral("00ZZ100Z0ZZ0000ZZZ00000000000000"));
+    put(QStringLiteral("constraint.ds.1.ctrl"), QStringLiteral("00Z0000Z0ZZ0000ZZZ00000000000000"));
+    // Rain or snow closes both windows; wind over 12 m/s draws the outer net in until it falls below 8.
+    put(QStringLiteral("constraint.ws.size"), 2);
+    put(QStringLiteral("constraint.ws.1.cond"), 0);
+    put(QStringLiteral("constraint.ws.1.code"), QStringLiteral("0000000Z0ZZ0000ZZZ00000000000000"));
+    put(QStringLiteral("constraint.ws.2.cond"), 1);
+    put(QStringLiteral("constraint.ws.2.max_value"), 120);
+    put(QStringLiteral("constraint.ws.2.min_value"), 80);
+    put(QStringLiteral("constraint.ws.2.code"), QStringLiteral("00ZZ000Z0Z00000ZZZ00000000000000"));
     put(QStringLiteral("warn.size"), 2);
     put(QStringLiteral("warn.1.type"), 0);
     put(QStringLiteral("warn.1.start_time"), QStringLiteral("08:00:00"));
@@ -275,12 +313,14 @@ QString automation(const House &house, const Zone &zone)
     return l.join(QLatin1Char('^'));
 }
 
-// The run state of the zone's trigger jobs: the first runs, the second is done.
+// The run state of the zone's trigger jobs: the first runs, the second is
+// done, the third waits.
 QString runState(const Zone &zone)
 {
-    return QStringLiteral("%1.status=2^%2.status=3^updated=%3")
+    return QStringLiteral("%1.status=2^%2.status=3^%3.status=1^updated=%4")
         .arg(100 + zone.serial * 2 - 1)
         .arg(100 + zone.serial * 2)
+        .arg(200 + zone.serial)
         .arg(QStringLiteral("2026-06-01 08:15:00"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Wire.h"
 
+#include <QTimeZone>
 #include <QXmlStreamWriter>
 #include <cmath>
 

@@ -19,6 +19,7 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_ConfigPlugin)                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_WarningPlugin)                                                        \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_IrrigationPlugin)                                                     \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_TriggerJobPlugin)                                                     \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmPlugin)                                                           \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_MapPlugin)                                                            \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)                                                          \

@@ -111,7 +111,9 @@ void DevicePattern::decode(const QString &pattern)
         } else {
             st.selected = true;
             st.position = c == QLatin1Char('A') ? QStringLiteral("10") : QString(c);
-            st.remembered = st.position;
+            // The trigger-job editor remembers a position when its device is switched off.
+            if (editor_ != Editor::TriggerJob)
+                st.remembered = st.position;
         }
     }
 }
@@ -121,6 +123,9 @@ void DevicePattern::click(int p, bool selected)
     State &st = states_[p - 1];
     if (!st.present || !st.enabled)
         return;
+    if (slot(p).kind == Kind::Position && editor_ == Editor::TriggerJob && !selected
+        && st.position != kUninvolved)
+        st.remembered = st.position;
     st.selected = selected;
     if (slot(p).kind == Kind::Position)
         st.position = selected ? st.remembered : kUninvolved;

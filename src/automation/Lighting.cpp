@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "Util.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace LightRule {

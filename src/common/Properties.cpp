@@ -1,11 +1,11 @@
 #include "Properties.h"
 
 #include "Device.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -129,6 +129,7 @@ bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
 {
     map_ = map ? map : std::make_shared<PropertyMap>();
     lines_.clear();
+    lines_.reserve(map_->size());
     for (auto it = map_->cbegin(); it != map_->cend(); ++it) {
         if (it.key().isEmpty())
             continue;
@@ -175,10 +176,5 @@ bool Properties::writeFile(const QString &name, const QByteArray &bytes)
     if (!path)
         return false;
     QDir().mkpath(QFileInfo(*path).absolutePath());
-    // Written beside and renamed into place, so a crash never leaves half a file.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WholeFile::write(*path, bytes);
 }

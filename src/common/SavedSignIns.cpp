@@ -3,10 +3,10 @@
 #include "CommonInformation.h"
 #include "Properties.h"
 #include "Secrets.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 bool unsafe(const QString &text)
@@ -100,9 +100,5 @@ bool CheckVersion::updated()
 {
     QDir().mkpath(Properties::configFolder());
     const auto path = Properties::pathOf(QStringLiteral("last_version"));
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(CommonInformation::version.toUtf8());
-    return file.commit();
+    return WholeFile::write(*path, CommonInformation::version.toUtf8());
 }

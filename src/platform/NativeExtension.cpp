@@ -1,5 +1,6 @@
 #include "NativeExtension.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 

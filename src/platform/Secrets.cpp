@@ -1,11 +1,11 @@
 #include "Secrets.h"
 
 #include "Device.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 #include <sodium.h>
 
@@ -70,12 +70,7 @@ std::optional<QByteArray> fileKey()
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QByteArray key(crypto_secretbox_KEYBYTES, 0);
     randombytes_buf(key.data(), size_t(key.size()));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    out.write(key);
-    if (!out.commit())
+    if (!WholeFile::write(path, key, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return std::nullopt;
     return key;
 }

@@ -3,6 +3,7 @@
 #include "HttpExchange.h"
 #include "ServiceDescription.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -35,6 +35,12 @@ void DevicePatternEditor::decode(const QString &pattern)
     show();
 }
 
+void DevicePatternEditor::choose(int slot, const QString &position)
+{
+    model_.choose(slot, position);
+    show();
+}
+
 void DevicePatternEditor::show()
 {
     for (DeviceSlot *s : slots_) {

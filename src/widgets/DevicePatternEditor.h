@@ -40,6 +40,8 @@ public:
     QString encode() const { return model_.encode(); }
     // A missing pattern decodes as an empty one.
     void decode(const QString &pattern);
+    // Shows a position in a motorised device's input, as the choice panel would.
+    void choose(int slot, const QString &position);
 
     ToggleValue *toggle(int slot) const;
     PositionInput *position(int slot) const;

@@ -8,6 +8,53 @@
 #include <cmath>
 
 namespace {
+// The points of a polyline that fall into one pixel column, reduced to the
+// ones that can show: first, lowest, highest and last, in the order they came.
+struct Column {
+    bool open = false;
+    int x = 0;
+    QPointF first, low, high, last;
+    qsizetype lowAt = 0, highAt = 0, count = 0;
+
+    void add(const QPointF &point, QList<QPointF> &run)
+    {
+        const int at = int(std::floor(point.x()));
+        if (open && at != x)
+            emitInto(run);
+        if (!open) {
+            open = true;
+            x = at;
+            first = low = high = point;
+            lowAt = highAt = count = 0;
+        }
+        if (point.y() < low.y()) {
+            low = point;
+            lowAt = count;
+        }
+        if (point.y() > high.y()) {
+            high = point;
+            highAt = count;
+        }
+        last = point;
+        ++count;
+    }
+    void emitInto(QList<QPointF> &run)
+    {
+        if (!open)
+            return;
+        open = false;
+        run << first;
+        if (count == 1)
+            return;
+        const bool lowFirst = lowAt <= highAt;
+        for (const auto &[point, at] : {lowFirst ? std::pair{low, lowAt} : std::pair{high, highAt},
+                 lowFirst ? std::pair{high, highAt} : std::pair{low, lowAt}})
+            if (at != 0 && at != count - 1)
+                run << point;
+        run << last;
+    }
+};
+
 // Fourteen colours that stay apart on white, also for colour-blind eyes where possible.
 const QColor kColours[] = {QColor(0xD6, 0x27, 0x28), QColor(0x1F, 0x77, 0xB4), QColor(0xFF, 0x9F, 0x00),
     QColor(0x6A, 0x3D, 0x9A), QColor(0x8C, 0x56, 0x4B), QColor(0x2C, 0xA0, 0x2C), QColor(0x17, 0xBE, 0xCF),
@@ -219,12 +266,16 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
         const ChartSeries &series = chart.series().at(s);
         const Range &r = axis[series.axis];
         const double h = r.high - r.low;
-        // Runs of values between gaps, each drawn as one polyline.
+        // Runs of values between gaps, each drawn as one polyline. Within one
+        // pixel column only the first, lowest, highest and last points can
+        // show, so a long history costs no more to stroke than the chart is wide.
         QList<QPointF> run;
-        run.reserve(records.size());
+        run.reserve(std::min<qsizetype>(records.size(), 4 * qsizetype(plot.width()) + 8));
+        Column pixel;
         p.setPen(QPen(colour(s), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
         p.setBrush(Qt::NoBrush);
         const auto flush = [&] {
+            pixel.emitInto(run);
             if (run.size() > 1)
                 p.drawPolyline(run.constData(), int(run.size()));
             run.clear();
@@ -235,7 +286,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
                 flush();
                 continue;
             }
-            run << QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height());
+            pixel.add(QPointF(xOf(xs.at(i)), plot.bottom() - (*v - r.low) / h * plot.height()), run);
         }
         flush();
         // Few points: each one shows, so that a lone value between gaps is seen.

@@ -4,15 +4,21 @@
 //   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory)
 #include "CommonInformation.h"
 #include "FarmFixture.h"
+#include "HistoryChart.h"
+#include "PagedChart.h"
 #include "QueryRoomListRequest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 int misses = 0;
@@ -167,6 +173,46 @@ void scaling()
     const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); }, 3);
     std::printf("  configuration fetch-edit-sort: 10,000 keys %.2f ms, 100,000 keys %.2f ms\n", cs, cl);
     report("configuration keys, time for ten times as many", cl / cs, "x", 13);
+
+    // A day's history fetched page by page into the chart, then drawn whole.
+    const auto history = [](int records) {
+        QList<HistoryRecord> day;
+        for (int i = 0; i < records; ++i) {
+            HistoryRecord r;
+            const int minute = i * 1440 / records;
+            r.values.insert(QStringLiteral("date"),
+                QStringLiteral("%1:%2")
+                    .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0')));
+            // A day's curve with the sensors' jitter, as a zone records it.
+            const double phase = 2 * M_PI * minute / 1440;
+            r.values.insert(
+                QStringLiteral("temprature"), QString::number(220 - int(60 * std::cos(phase)) + i % 3));
+            r.values.insert(QStringLiteral("wet"), QString::number(700 + int(150 * std::cos(phase)) + i % 5));
+            day << r;
+        }
+        constexpr int kPage = 100;
+        QObject owner;
+        PagedChart chart(&owner, PagedChart::Axis::TimeOfDay,
+            {{"temp", QStringLiteral("温度"), QStringLiteral("temprature"), QStringLiteral("℃")},
+                {"wet", QStringLiteral("湿度"), QStringLiteral("wet"), QStringLiteral("%"), 1}},
+            {records + kPage, records / kPage + 2},
+            [&](int first, const QString &, const PagedChart::Deliver &deliver) {
+                deliver(day.mid(first - 1, kPage));
+            });
+        for (ToggleValue *box : chart.boxes())
+            box->setChecked(true);
+        QImage image(1200, 700, QImage::Format_ARGB32_Premultiplied);
+        return best([&] {
+            chart.start(QStringLiteral("2026-12-28"));
+            QPainter painter(&image);
+            HistoryChart::draw(painter, QRectF(0, 0, 1200, 700), chart);
+        });
+    };
+    const double hs = history(1440), hl = history(14400);
+    std::printf(
+        "  history into the chart and drawn: 1,440 records %.2f ms, 14,400 records %.2f ms\n", hs, hl);
+    report("history records, time for ten times as many", hl / hs, "x", 13);
 }
 
 void views()
@@ -273,13 +319,16 @@ int main(int argc, char **argv)
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")
         startup(self);
+    // One application for the sections in this process; the chart draws text.
+    std::optional<QGuiApplication> app;
+    if (only != "startup") {
+        app.emplace(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+    }
     if (only.isEmpty() || only == "scaling")
         scaling();
-    if (only.isEmpty() || only == "views" || only == "memory") {
-        QGuiApplication app(argc, argv);
-        QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+    if (only.isEmpty() || only == "views" || only == "memory")
         views();
-    }
     std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");
     return misses ? 1 : 0;
 }

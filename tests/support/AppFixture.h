@@ -4,6 +4,7 @@
 #include "Tendwell.h"
 #include "TestHome.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -89,8 +90,10 @@ public:
     {
         if (!item)
             return false;
+        // A list may replace its rows while the layout settles.
+        const QPointer<QQuickItem> guard(item);
         settle();
-        return clickNow(item);
+        return guard && clickNow(guard);
     }
     // The same without waiting for layout, for a test that times the click itself.
     bool clickNow(QQuickItem *item) const
@@ -101,7 +104,11 @@ public:
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
-    bool click(const QString &name) const { return click(find(name)); }
+    bool click(const QString &name) const
+    {
+        settle();
+        return clickNow(find(name));
+    }
     // Scrolls the page so that the named item lies in the window, then clicks it.
     bool tap(const QString &name) const
     {

@@ -1,5 +1,7 @@
 #pragma once
 #include "AppFixture.h"
+#include "CommonInformation.h"
+#include "Properties.h"
 #include "StandIn.h"
 #include "TestNet.h"
 
@@ -77,6 +79,79 @@ public:
         click(QStringLiteral("bt_login"));
         return QTest::qWaitFor([&] { return kind() == QLatin1String("OrvelRoomListView"); }, 5000);
     }
+    // Signs in as the supervisor and opens the first zone's automation menu
+    // through the zone detail, which fetches the configuration; `prepare` may
+    // then change the configuration before a screen opens on it.
+    bool openAutoMenu(const std::function<void(PropertyMap &)> &prepare = {})
+    {
+        if (!started)
+            return false;
+        start();
+        if (!signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
+            return false;
+        CommonInformation::get().roomListSelectedIndex = 0;
+        app->navigator()->replace(QStringLiteral("RoomDetailView"));
+        tick(300);
+        if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000)
+            || !QTest::qWaitFor([&] { return !popup(QStringLiteral("MessageBox")); }, 3000))
+            return false;
+        click(QStringLiteral("bt_auto"));
+        if (!QTest::qWaitFor([&] { return kind() == QLatin1String("AutoMenuView"); }, 3000)
+            || !QTest::qWaitFor([&] { return CommonInformation::get().config != nullptr; }, 3000))
+            return false;
+        if (prepare)
+            prepare(*CommonInformation::get().config);
+        return true;
+    }
+    // The same, then `kind` opened on the configuration with `data`.
+    bool openOnConfig(const QString &kind, const QVariant &data = {})
+    {
+        if (!openAutoMenu())
+            return false;
+        if (kind != QLatin1String("AutoMenuView"))
+            app->navigator()->replace(kind, data);
+        return this->kind() == kind;
+    }
+    // Scrolls the page until the named item is in sight, as a grower's thumb
+    // would, then clicks it. Views lay out their lists on the next frame.
+    bool tap(const QString &name) const
+    {
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, 1000))
+            return false;
+        const auto inSight = [&] {
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return item->width() > 0 && c.y() > 0 && c.y() < item->window()->height() && c.x() > 0
+                && c.x() < item->window()->width();
+        };
+        for (int attempt = 0; attempt < 20 && (attempt == 0 || !inSight()); ++attempt) {
+            for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+                if (p->inherits("QQuickFlickable") && p->property("interactive").toBool()) {
+                    auto *content = p->property("contentItem").value<QQuickItem *>();
+                    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+                    const qreal most = std::max(0.0, p->property("contentHeight").toReal() - p->height());
+                    p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
+                    break;
+                }
+            QTest::qWait(10);
+        }
+        if (!inSight()) {
+            qWarning("%s is out of sight", qPrintable(name));
+            return false;
+        }
+        return click(item);
+    }
+    // Types a number on the screen's keypad into an input.
+    bool keypad(const QString &input, const QString &number) const
+    {
+        if (!tap(input))
+            return false;
+        for (QChar c : number)
+            if (!tap(c == QLatin1Char('.') ? QStringLiteral("in_10") : QStringLiteral("in_") + c))
+                return false;
+        return tap(QStringLiteral("complete_input"));
+    }
+
     // The value object `name` of the current view.
     QObject *control(const char *name) const { return view()->property(name).value<QObject *>(); }
 

@@ -8,6 +8,14 @@
 #include "Communication.h"
 #include "Device.h"
 
+// A configuration text ("^" between lines) as a map.
+inline PropertyMap mapOf(const QString &text)
+{
+    Properties p;
+    p.saveFromString(text, QStringLiteral("^"));
+    return *p.readToObject();
+}
+
 // A fresh, temporary home with fresh application state, for one test.
 class TestHome {
 public:

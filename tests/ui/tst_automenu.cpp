@@ -4,26 +4,6 @@
 #include "TestSuites.h"
 
 namespace {
-// Signs in as the supervisor and opens the first zone's automation menu
-// through the zone detail, which fetches the configuration.
-bool openMenu(FarmFixture &f)
-{
-    if (!f.started)
-        return false;
-    f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000))
-        return false;
-    if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    return QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000);
-}
-
 QString &storedConfig(FarmFixture &f)
 {
     return f.farm.farm()
@@ -31,12 +11,6 @@ QString &storedConfig(FarmFixture &f)
         ->files[QStringLiteral("config/auto/%1.properties").arg(CommonInformation::get().serial())];
 }
 
-PropertyMap mapOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return *p.readToObject();
-}
 } // namespace
 
 class TestAutoMenu : public QObject {
@@ -45,7 +19,7 @@ private slots:
     void saveSendsBackEveryKeyUnchanged()
     {
         FarmFixture f(QStringLiteral("127.0.50"));
-        QVERIFY(openMenu(f));
+        QVERIFY(f.openAutoMenu());
         // Keys that no editor knows travel as they came, a bare key included.
         QString &stored = storedConfig(f);
         stored += QStringLiteral("^zz.unknown=a b c^bareflag^version=7");
@@ -86,7 +60,7 @@ private slots:
     void gatesAndRefusals()
     {
         FarmFixture f(QStringLiteral("127.0.51"));
-        QVERIFY(openMenu(f));
+        QVERIFY(f.openAutoMenu());
         auto &ci = CommonInformation::get();
         const QString stored = storedConfig(f);
 
@@ -131,7 +105,7 @@ private slots:
     void weatherBoxesAndReload()
     {
         FarmFixture f(QStringLiteral("127.0.52"));
-        QVERIFY(openMenu(f));
+        QVERIFY(f.openAutoMenu());
         auto *view = f.view();
         auto *use = view->property("cbx_use_weather_light").value<QObject *>();
         auto *time = view->property("cbx_time_weather_light").value<QObject *>();

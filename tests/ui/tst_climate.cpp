@@ -19,57 +19,10 @@ bool has(const char *key) { return CommonInformation::get().config->contains(QLa
 // lets `prepare` change it, and opens the time-point list from the menu.
 bool openList(FarmFixture &f, const std::function<void(PropertyMap &)> &prepare = {})
 {
-    if (!f.started)
+    if (!f.openAutoMenu(prepare))
         return false;
-    f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !f.popup(kBox); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000))
-        return false;
-    if (prepare)
-        prepare(*CommonInformation::get().config);
     f.click(QStringLiteral("btn_temperature"));
     return f.kind() == QLatin1String("TemperatureView");
-}
-
-// Scrolls the page that holds the control until it shows, lets the layout
-// settle, and clicks it.
-bool tap(FarmFixture &f, const QString &name)
-{
-    QTest::qWait(20);
-    QQuickItem *item = f.find(name);
-    if (!item)
-        return false;
-    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        auto *content = p->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal top = p->property("contentY").toReal();
-        if (y < top || y + item->height() > top + p->height()) {
-            const qreal most = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
-            p->setProperty("contentY", std::clamp<qreal>(y - p->height() / 3, 0, most));
-            QTest::qWait(20);
-        }
-    }
-    return f.click(item);
-}
-
-// Types digits on the keypad of the input named `input`.
-bool keyIn(FarmFixture &f, const QString &input, const QString &digits)
-{
-    if (!tap(f, input))
-        return false;
-    for (QChar c : digits)
-        if (!tap(f, c == QLatin1Char('.') ? QStringLiteral("in_10") : QStringLiteral("in_") + c))
-            return false;
-    return tap(f, QStringLiteral("complete_input"));
 }
 
 bool closeBox(FarmFixture &f, const QString &name)
@@ -88,7 +41,7 @@ QStringList column(FarmFixture &f, const char *rows, const QString &name)
 
 bool chooseRow(FarmFixture &f, const QString &list, int row)
 {
-    return tap(f, list + QStringLiteral("_row") + QString::number(row));
+    return f.tap(list + QStringLiteral("_row") + QString::number(row));
 }
 
 QStringList values(int g)
@@ -118,12 +71,6 @@ void twoEntries(PropertyMap &m)
         m.remove(ClimateRules::pointKey(1, k));
 }
 
-PropertyMap mapOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return *p.readToObject();
-}
 } // namespace
 
 class TestClimate : public QObject {
@@ -193,26 +140,26 @@ private slots:
         for (auto [button, text] :
             {std::pair{"btn_copytm", "请选择要拷贝的时间点"}, {"btn_deltm", "请选择要删除的时间点"},
                 {"btn_setup", "请选择要设定的时间点"}, {"btn_frequency", "请选择要设定的时间点"}}) {
-            QVERIFY(tap(f, QLatin1String(button)));
+            QVERIFY(f.tap(QLatin1String(button)));
             QTRY_COMPARE(f.popupText(kBox), QString::fromUtf8(text));
             QVERIFY(closeBox(f, kBox));
         }
         const PropertyMap before = *CommonInformation::get().config;
 
         // Add 08:05 typed as single digits; the second is padded before the confirm.
-        QVERIFY(tap(f, QStringLiteral("btn_addtm")));
+        QVERIFY(f.tap(QStringLiteral("btn_addtm")));
         QCOMPARE(f.kind(), QStringLiteral("TempTimeSetupView"));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请输入开始小时"));
         QVERIFY(closeBox(f, kBox));
-        QVERIFY(keyIn(f, QStringLiteral("begin_hour"), QStringLiteral("8")));
-        QVERIFY(keyIn(f, QStringLiteral("begin_minute"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("begin_hour"), QStringLiteral("8")));
+        QVERIFY(f.keypad(QStringLiteral("begin_minute"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请输入开始秒"));
         QVERIFY(closeBox(f, kBox));
         QCOMPARE(*CommonInformation::get().config, before);
-        QVERIFY(tap(f, QStringLiteral("bt_complete")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("bt_complete")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         QVERIFY(!f.popup(kBox));
         QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")),
@@ -228,23 +175,23 @@ private slots:
         const PropertyMap four = *CommonInformation::get().config;
         for (int copy = 0; copy < 2; ++copy) {
             QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-            QVERIFY(tap(f, copy ? QStringLiteral("btn_copytm") : QStringLiteral("btn_addtm")));
-            QVERIFY(keyIn(f, QStringLiteral("begin_hour"), QStringLiteral("6")));
-            QVERIFY(tap(f, QStringLiteral("bt_complete")));
-            QVERIFY(tap(f, QStringLiteral("button1")));
+            QVERIFY(f.tap(copy ? QStringLiteral("btn_copytm") : QStringLiteral("btn_addtm")));
+            QVERIFY(f.keypad(QStringLiteral("begin_hour"), QStringLiteral("6")));
+            QVERIFY(f.tap(QStringLiteral("bt_complete")));
+            QVERIFY(f.tap(QStringLiteral("button1")));
             QTRY_COMPARE(
                 f.popupText(kBox), QStringLiteral("已经存在时间[06:00:00]的配置，请返回修改现有时间的配置"));
             QVERIFY(closeBox(f, kBox));
             QCOMPARE(*CommonInformation::get().config, four);
-            QVERIFY(tap(f, QStringLiteral("button2")));
+            QVERIFY(f.tap(QStringLiteral("button2")));
             QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         }
 
         // Copy 10:30 to 00:00:00: every point moves up and the copy takes the first place.
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 2));
-        QVERIFY(tap(f, QStringLiteral("btn_copytm")));
-        QVERIFY(tap(f, QStringLiteral("bt_complete")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("btn_copytm")));
+        QVERIFY(f.tap(QStringLiteral("bt_complete")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")),
             (QStringList{"00:00:00", "06:00:00", "08:05:00", "10:30:00", "18:30:00"}));
@@ -254,7 +201,7 @@ private slots:
 
         // Deleting the first point moves the rest down; no key of the last place stays.
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_deltm")));
+        QVERIFY(f.tap(QStringLiteral("btn_deltm")));
         QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")),
             (QStringList{"06:00:00", "08:05:00", "10:30:00", "18:30:00"}));
         QCOMPARE(*CommonInformation::get().config, four);
@@ -270,7 +217,7 @@ private slots:
         QVERIFY(openList(f, twoEntries));
         QVERIFY(!f.popup(kBox));
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_setup")));
+        QVERIFY(f.tap(QStringLiteral("btn_setup")));
         QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
         QCOMPARE(f.find(QStringLiteral("title"), f.find(QStringLiteral("TempRuleDetailView")))
                      ->property("text")
@@ -280,19 +227,19 @@ private slots:
         auto *page = view->ruleDetail()->temp_detial;
         QCOMPARE(page->datagrid2->rowCount(), 2);
 
-        QVERIFY(tap(f, QStringLiteral("bt_add")));
+        QVERIFY(f.tap(QStringLiteral("bt_add")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("必须输入温度值"));
         QVERIFY(closeBox(f, kAlert));
         // 20 degrees with fan 1 and the side window at 10 goes between the two.
-        QVERIFY(keyIn(f, QStringLiteral("temp_value"), QStringLiteral("20")));
-        QVERIFY(tap(f, QStringLiteral("fan_1")));
-        QVERIFY(tap(f, QStringLiteral("side_curtain")));
-        QVERIFY(tap(f, QStringLiteral("side_curtain_value")));
-        QVERIFY(tap(f, QStringLiteral("in_10")));
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("20")));
+        QVERIFY(f.tap(QStringLiteral("fan_1")));
+        QVERIFY(f.tap(QStringLiteral("side_curtain")));
+        QVERIFY(f.tap(QStringLiteral("side_curtain_value")));
+        QVERIFY(f.tap(QStringLiteral("in_10")));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/TempRuleDetailDevices.png"));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(tap(f, QStringLiteral("bt_add")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("bt_add")));
         QCOMPARE(values(1), (QStringList{"150", "200", "250"}));
         QCOMPARE(at("rule.1.group.1.rule.2.dev"), QStringLiteral("10AZ000Z0ZZ0000ZZZ00000000000000"));
         QCOMPARE(at("rule.1.group.1.rule.2.cancelvalue"), QStringLiteral("0"));
@@ -301,14 +248,14 @@ private slots:
         QVERIFY(!has("rule.1.group.1.rule.3.standardwet") || page->datagrid2->rowCount() == 3);
         QCOMPARE(at("rule.1.group.1.rule.size"), QStringLiteral("3"));
 
-        QVERIFY(keyIn(f, QStringLiteral("temp_value"), QStringLiteral("15")));
-        QVERIFY(tap(f, QStringLiteral("bt_add")));
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("15")));
+        QVERIFY(f.tap(QStringLiteral("bt_add")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("已经存在温度[15]的配置，请返回修改现有温度的配置"));
         QVERIFY(closeBox(f, kAlert));
-        QVERIFY(tap(f, QStringLiteral("bt_update")));
+        QVERIFY(f.tap(QStringLiteral("bt_update")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("请选择要修改的配置项"));
         QVERIFY(closeBox(f, kAlert));
-        QVERIFY(tap(f, QStringLiteral("bt_delete")));
+        QVERIFY(f.tap(QStringLiteral("bt_delete")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("请选择要删除的配置项"));
         QVERIFY(closeBox(f, kAlert));
 
@@ -324,41 +271,41 @@ private slots:
         QVERIFY(!page->devices->toggle(5)->checked());
         QCOMPARE(page->devices->position(8)->text(), QStringLiteral("无关"));
         // Moved to 30, it goes last; its untouched retreat goes back as stored.
-        QVERIFY(keyIn(f, QStringLiteral("temp_value"), QStringLiteral("30")));
-        QVERIFY(tap(f, QStringLiteral("bt_update")));
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("bt_update")));
         QCOMPARE(values(1), (QStringList{"200", "250", "300"}));
         QCOMPARE(at("rule.1.group.1.rule.3.cancelvalue"), QStringLiteral("130"));
         QCOMPARE(at("rule.1.group.1.rule.3.standardwet"), QStringLiteral("0"));
         // An unchanged temperature is no duplicate; another entry's is.
         QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 1));
-        QVERIFY(keyIn(f, QStringLiteral("wet_value"), QStringLiteral("80")));
-        QVERIFY(tap(f, QStringLiteral("bt_update")));
+        QVERIFY(f.keypad(QStringLiteral("wet_value"), QStringLiteral("80")));
+        QVERIFY(f.tap(QStringLiteral("bt_update")));
         QCOMPARE(at("rule.1.group.1.rule.2.standardwet"), QStringLiteral("800"));
         QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 1));
-        QVERIFY(keyIn(f, QStringLiteral("temp_value"), QStringLiteral("30")));
-        QVERIFY(tap(f, QStringLiteral("bt_update")));
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("bt_update")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("已经存在温度[30]的配置，请返回修改现有温度的配置"));
         QVERIFY(closeBox(f, kAlert));
         QCOMPARE(values(1), (QStringList{"200", "250", "300"}));
 
         // What was typed and not added survives a visit to the other page.
-        QVERIFY(tap(f, QStringLiteral("btn_net_ctl")));
+        QVERIFY(f.tap(QStringLiteral("btn_net_ctl")));
         QVERIFY(!f.find(QStringLiteral("temp_value")));
-        QVERIFY(tap(f, QStringLiteral("btn_dev_temp")));
+        QVERIFY(f.tap(QStringLiteral("btn_dev_temp")));
         QCOMPARE(page->temp_value->text(), QStringLiteral("30"));
 
         QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 0));
-        QVERIFY(tap(f, QStringLiteral("bt_delete")));
+        QVERIFY(f.tap(QStringLiteral("bt_delete")));
         QCOMPARE(values(1), (QStringList{"250", "300"}));
         QVERIFY(!has("rule.1.group.1.rule.3.value"));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/TempRuleDetailView.png"));
 
         // Closed, the list shows again without a selection.
-        QVERIFY(tap(f, QStringLiteral("backToTempreture")));
+        QVERIFY(f.tap(QStringLiteral("backToTempreture")));
         QTRY_VERIFY(!f.find(QStringLiteral("TempRuleDetailView")));
         QCOMPARE(view->time_datagrid->selected(), -1);
-        QVERIFY(tap(f, QStringLiteral("btn_setup")));
+        QVERIFY(f.tap(QStringLiteral("btn_setup")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请选择要设定的时间点"));
     }
 
@@ -367,32 +314,32 @@ private slots:
         FarmFixture f(QStringLiteral("127.0.102"));
         QVERIFY(openList(f, twoEntries));
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_setup")));
+        QVERIFY(f.tap(QStringLiteral("btn_setup")));
         QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
-        QVERIFY(tap(f, QStringLiteral("btn_net_ctl")));
+        QVERIFY(f.tap(QStringLiteral("btn_net_ctl")));
         auto *page = qobject_cast<TemperatureView *>(f.view())->ruleDetail()->temp_net_config;
         QCOMPARE(page->select_net_grid->rowCount(), 3);
 
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("请选择拉网名称"));
         QVERIFY(closeBox(f, kAlert));
         const auto pick = [&](int row) {
-            return tap(f, QStringLiteral("findNet")) && chooseRow(f, QStringLiteral("select_net_grid"), row)
-                && tap(f, QStringLiteral("btn_selected"));
+            return f.tap(QStringLiteral("findNet")) && chooseRow(f, QStringLiteral("select_net_grid"), row)
+                && f.tap(QStringLiteral("btn_selected"));
         };
-        QVERIFY(tap(f, QStringLiteral("findNet")));
+        QVERIFY(f.tap(QStringLiteral("findNet")));
         QVERIFY(page->pickerOpen());
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/TempNetPicker.png"));
-        QVERIFY(tap(f, QStringLiteral("btn_cancel_select")));
+        QVERIFY(f.tap(QStringLiteral("btn_cancel_select")));
         QVERIFY(!page->pickerOpen() && page->net_name->text().isEmpty());
         QVERIFY(pick(0));
         QCOMPARE(page->net_name->text(), QStringLiteral("外遮阳网"));
-        QVERIFY(keyIn(f, QStringLiteral("start_temp"), QStringLiteral("20")));
-        QVERIFY(keyIn(f, QStringLiteral("end_temp"), QStringLiteral("30")));
-        QVERIFY(keyIn(f, QStringLiteral("target_temp"), QStringLiteral("25")));
-        QVERIFY(keyIn(f, QStringLiteral("cancel_temp"), QStringLiteral("22.5")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.keypad(QStringLiteral("start_temp"), QStringLiteral("20")));
+        QVERIFY(f.keypad(QStringLiteral("end_temp"), QStringLiteral("30")));
+        QVERIFY(f.keypad(QStringLiteral("target_temp"), QStringLiteral("25")));
+        QVERIFY(f.keypad(QStringLiteral("cancel_temp"), QStringLiteral("22.5")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         const QStringList fields = ClimateRules::kNetFields;
         const auto entry = [&](int k) {
             QStringList out;
@@ -403,13 +350,13 @@ private slots:
         QCOMPARE(entry(1),
             (QStringList{"1", "外遮阳网", "13", "14", "200", "300", "250", "225", "1", "0", "0", "0"}));
         QCOMPARE(at("rule.1.group.1.netctl.size"), QStringLiteral("1"));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("不能添加重复的拉网设备"));
         QVERIFY(closeBox(f, kAlert));
 
         QVERIFY(pick(2));
-        QVERIFY(tap(f, QStringLiteral("ratio")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.tap(QStringLiteral("ratio")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(entry(2).mid(0, 4), (QStringList{"3", "内保温幕", "7", "8"}));
         QCOMPARE(entry(2).at(8), QStringLiteral("0"));
 
@@ -419,27 +366,27 @@ private slots:
         QCOMPARE(page->cancel_temp->text(), QStringLiteral("22.5"));
         QVERIFY(page->proportion->checked() && !page->ratio->checked());
         // An update keeps the row's net unless another is picked, and makes the add's checks.
-        QVERIFY(keyIn(f, QStringLiteral("step"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.keypad(QStringLiteral("step"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(entry(1),
             (QStringList{"1", "外遮阳网", "13", "14", "200", "300", "250", "225", "1", "5", "0", "0"}));
         QVERIFY(chooseRow(f, QStringLiteral("gridnets"), 1));
         QVERIFY(pick(0));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("不能添加重复的拉网设备"));
         QVERIFY(closeBox(f, kAlert));
         QCOMPARE(entry(2).mid(0, 4), (QStringList{"3", "内保温幕", "7", "8"}));
         QVERIFY(chooseRow(f, QStringLiteral("gridnets"), 1));
         QVERIFY(pick(1));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(entry(2).mid(0, 4), (QStringList{"2", "内遮阳网", "9", "10"}));
 
         QVERIFY(chooseRow(f, QStringLiteral("gridnets"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_del")));
+        QVERIFY(f.tap(QStringLiteral("btn_del")));
         QCOMPARE(at("rule.1.group.1.netctl.size"), QStringLiteral("1"));
         QCOMPARE(entry(1).mid(0, 2), (QStringList{"2", "内遮阳网"}));
         QVERIFY(!has("rule.1.group.1.netctl.2.id"));
-        QVERIFY(tap(f, QStringLiteral("btn_del")));
+        QVERIFY(f.tap(QStringLiteral("btn_del")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("请选择要删除的拉网配置"));
         QVERIFY(closeBox(f, kAlert));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
@@ -452,22 +399,22 @@ private slots:
         QVERIFY(openList(f, twoEntries));
         QVERIFY(!has("rule.1.group.1.frequency_direction"));
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_frequency")));
+        QVERIFY(f.tap(QStringLiteral("btn_frequency")));
         QCOMPARE(f.kind(), QStringLiteral("FrequencySetupView"));
         QVERIFY(f.control("positive")->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("frequency_enabled")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("frequency_enabled")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请输入目标温度"));
         QVERIFY(closeBox(f, kBox));
-        QVERIFY(keyIn(f, QStringLiteral("frequency_target"), QStringLiteral("25")));
-        QVERIFY(keyIn(f, QStringLiteral("frequency_start"), QStringLiteral("1.1")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("frequency_target"), QStringLiteral("25")));
+        QVERIFY(f.keypad(QStringLiteral("frequency_start"), QStringLiteral("1.1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请输入停止频率"));
         QVERIFY(closeBox(f, kBox));
         QVERIFY(!has("rule.1.group.1.frequency_enabled"));
-        QVERIFY(keyIn(f, QStringLiteral("frequency_stop"), QStringLiteral("2.3")));
-        QVERIFY(tap(f, QStringLiteral("negative")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("frequency_stop"), QStringLiteral("2.3")));
+        QVERIFY(f.tap(QStringLiteral("negative")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         // Scaled exactly: 1.1 and 2.3 are 110 and 230 hundredths.
         QCOMPARE((QStringList{at("rule.1.group.1.frequency_enabled"),
@@ -477,11 +424,11 @@ private slots:
 
         // Switched off, the other values stay and show again.
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_frequency")));
+        QVERIFY(f.tap(QStringLiteral("btn_frequency")));
         QCOMPARE(f.control("frequency_stop")->property("text").toString(), QStringLiteral("2.3"));
         QVERIFY(f.control("negative")->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("frequency_enabled")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("frequency_enabled")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         QCOMPARE(at("rule.1.group.1.frequency_enabled"), QStringLiteral("0"));
         QCOMPARE(at("rule.1.group.1.frequency_start"), QStringLiteral("110"));
@@ -491,9 +438,9 @@ private slots:
             QStringLiteral("rule.1.group.1.frequency_direction"), QStringLiteral("2"));
         const PropertyMap before = *CommonInformation::get().config;
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
-        QVERIFY(tap(f, QStringLiteral("btn_frequency")));
+        QVERIFY(f.tap(QStringLiteral("btn_frequency")));
         QVERIFY(!f.control("positive")->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         QCOMPARE(*CommonInformation::get().config, before);
     }
@@ -509,7 +456,7 @@ private slots:
         const PropertyMap fetched = *CommonInformation::get().config;
         for (int row = 0; row < 3; ++row) {
             QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), row));
-            QVERIFY(tap(f, QStringLiteral("btn_setup")));
+            QVERIFY(f.tap(QStringLiteral("btn_setup")));
             QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
             // Each opening shows the point then selected.
             auto *detail = qobject_cast<TemperatureView *>(f.view())->ruleDetail();
@@ -518,22 +465,22 @@ private slots:
             QCOMPARE(detail->temp_net_config->gridnets->rowCount(),
                 AutomationConfig().count(ClimateRules::pointKey(row + 1, QStringLiteral("netctl.size"))));
             QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 0));
-            QVERIFY(tap(f, QStringLiteral("btn_net_ctl")));
+            QVERIFY(f.tap(QStringLiteral("btn_net_ctl")));
             if (chooseRow(f, QStringLiteral("gridnets"), 0))
                 QVERIFY(!f.popup(kAlert));
-            QVERIFY(tap(f, QStringLiteral("backToTempreture")));
+            QVERIFY(f.tap(QStringLiteral("backToTempreture")));
             QTRY_VERIFY(!f.find(QStringLiteral("TempRuleDetailView")));
             QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), row));
-            QVERIFY(tap(f, QStringLiteral("btn_frequency")));
-            QVERIFY(tap(f, QStringLiteral("button2")));
+            QVERIFY(f.tap(QStringLiteral("btn_frequency")));
+            QVERIFY(f.tap(QStringLiteral("button2")));
             QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         }
-        QVERIFY(tap(f, QStringLiteral("btn_addtm")));
-        QVERIFY(tap(f, QStringLiteral("button2")));
-        QVERIFY(tap(f, QStringLiteral("btn_back")));
+        QVERIFY(f.tap(QStringLiteral("btn_addtm")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("btn_back")));
         QTRY_COMPARE(f.kind(), QStringLiteral("AutoMenuView"));
         QCOMPARE(*CommonInformation::get().config, fetched);
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("更新成功"));
         PropertyMap uploaded = mapOf(f.farm.farm().house(1)->files[file]);
         PropertyMap expected = fetched;

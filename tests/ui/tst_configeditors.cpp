@@ -5,13 +5,6 @@
 #include "TestSuites.h"
 
 namespace {
-PropertyMap mapOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return *p.readToObject();
-}
-
 // A started client whose configuration is the given text, showing one editor.
 struct Editor : AppFixture {
     Editor(const QString &config, const QString &kind, const QVariant &data = {})

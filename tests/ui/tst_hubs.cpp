@@ -4,35 +4,6 @@
 #include "TestSuites.h"
 
 namespace {
-PropertyMap mapOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return *p.readToObject();
-}
-
-// Signs in as the supervisor and fetches the first zone's configuration the
-// way a grower does, then shows the hub.
-bool openHub(FarmFixture &f, const QVariant &data = {})
-{
-    if (!f.started)
-        return false;
-    f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000)
-        || !QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000))
-        return false;
-    f.app->navigator()->replace(QStringLiteral("ConfigurationView"), data);
-    return f.kind() == QLatin1String("ConfigurationView");
-}
-
 QString &storedConfig(FarmFixture &f)
 {
     return f.farm.farm()
@@ -98,7 +69,7 @@ private slots:
         FarmFixture f(QStringLiteral("127.0.110"));
         // The embedded time-point list warns once a run; these tests are not about it.
         CommonInformation::get().isAlert = false;
-        QVERIFY(openHub(f, true));
+        QVERIFY(f.openOnConfig(QStringLiteral("ConfigurationView"), true));
         auto &ci = CommonInformation::get();
         // A time point without rules stops the save, titled as a warning, and nothing is removed.
         ci.config->insert(QStringLiteral("rule.1.group.1.rule.size"), QStringLiteral("0"));
@@ -144,7 +115,7 @@ private slots:
         FarmFixture f(QStringLiteral("127.0.111"));
         // The embedded time-point list warns once a run; these tests are not about it.
         CommonInformation::get().isAlert = false;
-        QVERIFY(openHub(f));
+        QVERIFY(f.openOnConfig(QStringLiteral("ConfigurationView")));
         QVERIFY(!f.find(QStringLiteral("orvel_panel")));
         QVERIFY(f.click(QStringLiteral("orvel_funs")));
         QTRY_VERIFY(f.find(QStringLiteral("orvel_panel")));
@@ -174,7 +145,7 @@ private slots:
         FarmFixture f(QStringLiteral("127.0.112"));
         // The embedded time-point list warns once a run; these tests are not about it.
         CommonInformation::get().isAlert = false;
-        QVERIFY(openHub(f));
+        QVERIFY(f.openOnConfig(QStringLiteral("ConfigurationView")));
         storedConfig(f) += QStringLiteral("^warn.9.odd=x^energy.extra=y");
         f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
         f.tick(300);

@@ -10,74 +10,8 @@
 namespace {
 constexpr quint16 kWeb = 8080;
 
-// Signs in as the supervisor, fetches the first zone's configuration through
-// the zone detail and opens `kind` on it.
-bool openOnConfig(FarmFixture &f, const QString &kind, const QVariant &data = {})
-{
-    if (!f.started)
-        return false;
-    f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !CommonInformation::get().serial().isEmpty(); }, 3000))
-        return false;
-    if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000))
-        return false;
-    if (kind != QLatin1String("AutoMenuView"))
-        f.app->navigator()->replace(kind, data);
-    return f.kind() == kind;
-}
-
-// Scrolls the page so that the named item is in sight, then clicks it.
-bool tap(FarmFixture &f, const QString &name)
-{
-    // Views lay out their lists on the next frame, as a grower sees them.
-    QQuickItem *item = nullptr;
-    if (!QTest::qWaitFor([&] { return (item = f.find(name)) != nullptr; }, 1000))
-        return false;
-    const auto inSight = [&] {
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return item->width() > 0 && c.y() > 0 && c.y() < item->window()->height() && c.x() > 0
-            && c.x() < item->window()->width();
-    };
-    for (int attempt = 0; attempt < 20 && (attempt == 0 || !inSight()); ++attempt) {
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
-            if (p->inherits("QQuickFlickable") && p->property("interactive").toBool()) {
-                auto *content = p->property("contentItem").value<QQuickItem *>();
-                const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-                const qreal most = std::max(0.0, p->property("contentHeight").toReal() - p->height());
-                p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
-                break;
-            }
-        QTest::qWait(10);
-    }
-    if (!inSight()) {
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        qWarning("%s out of sight at %f,%f w=%f", qPrintable(name), c.x(), c.y(), item->width());
-        return false;
-    }
-    return f.click(item);
-}
-
 PropertyMap &config() { return *CommonInformation::get().config; }
 QString key(const char *k) { return config().value(QLatin1String(k)); }
-
-// Types a number on the screen's keypad into an input, as a grower's thumb does.
-bool keypad(FarmFixture &f, const QString &input, const QString &number)
-{
-    if (!tap(f, input))
-        return false;
-    for (QChar c : number)
-        if (!f.click(c == QLatin1Char('.') ? QStringLiteral("in_10") : QStringLiteral("in_") + c))
-            return false;
-    return tap(f, QStringLiteral("complete_input"));
-}
 
 bool closeBox(FarmFixture &f, const QString &text, const QString &popup = QStringLiteral("MessageBox"))
 {
@@ -127,7 +61,7 @@ private slots:
     void lightRuleHubGroupsAndLimits()
     {
         FarmFixture f(QStringLiteral("127.0.130"));
-        QVERIFY(openOnConfig(f, QStringLiteral("LightingView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("LightingView")));
         auto *view = f.view();
         QCOMPARE(f.find(QStringLiteral("lb_open_status"))->property("text").toString(),
             QStringLiteral("启用光照控制"));
@@ -136,27 +70,27 @@ private slots:
         QCOMPARE(view->property("tempRange").value<QObject *>()->property("text").toString(),
             QStringLiteral("15-32.5"));
         // Change and delete need a picked row.
-        QVERIFY(tap(f, QStringLiteral("button3")));
+        QVERIFY(f.tap(QStringLiteral("button3")));
         QVERIFY(closeBox(f, QStringLiteral("请选择要修改的配置项")));
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row1")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row1")));
         QCOMPARE(view->property("lightRange").value<QObject *>()->property("text").toString(),
             QStringLiteral("35000-70000"));
 
         // A new group at 08:30:05 becomes group 1; typed parts get their leading zero.
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QVERIFY(opened(f, QStringLiteral("LightRuleSetupView")));
-        QVERIFY(keypad(f, QStringLiteral("begin_hour"), QStringLiteral("8")));
-        QVERIFY(keypad(f, QStringLiteral("begin_minute"), QStringLiteral("30")));
-        QVERIFY(keypad(f, QStringLiteral("begin_second"), QStringLiteral("5")));
-        QVERIFY(keypad(f, QStringLiteral("start_light"), QStringLiteral("100")));
-        QVERIFY(keypad(f, QStringLiteral("end_light"), QStringLiteral("100")));
-        QVERIFY(keypad(f, QStringLiteral("cancel_light"), QStringLiteral("50")));
-        QVERIFY(keypad(f, QStringLiteral("delay"), QStringLiteral("30")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("begin_hour"), QStringLiteral("8")));
+        QVERIFY(f.keypad(QStringLiteral("begin_minute"), QStringLiteral("30")));
+        QVERIFY(f.keypad(QStringLiteral("begin_second"), QStringLiteral("5")));
+        QVERIFY(f.keypad(QStringLiteral("start_light"), QStringLiteral("100")));
+        QVERIFY(f.keypad(QStringLiteral("end_light"), QStringLiteral("100")));
+        QVERIFY(f.keypad(QStringLiteral("cancel_light"), QStringLiteral("50")));
+        QVERIFY(f.keypad(QStringLiteral("delay"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(closeBox(f, QStringLiteral("最小光照值必须小于最大光照值")));
-        QVERIFY(keypad(f, QStringLiteral("start_light"), QStringLiteral("9")));
-        QVERIFY(keypad(f, QStringLiteral("end_light"), QStringLiteral("10")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("start_light"), QStringLiteral("9")));
+        QVERIFY(f.keypad(QStringLiteral("end_light"), QStringLiteral("10")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightingView")));
         QCOMPARE(key("rule.3.groupsize"), QStringLiteral("3"));
         QCOMPARE(key("rule.3.group.1.start"), QStringLiteral("08:30:05"));
@@ -164,36 +98,36 @@ private slots:
         QCOMPARE(key("rule.3.group.2.start"), QStringLiteral("09:00:00"));
 
         // An hour above 24 is refused as typed, and the box empties the input.
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QVERIFY(opened(f, QStringLiteral("LightRuleSetupView")));
-        QVERIFY(keypad(f, QStringLiteral("begin_hour"), QStringLiteral("25")));
+        QVERIFY(f.keypad(QStringLiteral("begin_hour"), QStringLiteral("25")));
         QVERIFY(closeBox(f, QStringLiteral("请输入正确的时间")));
         QCOMPARE(f.find(QStringLiteral("begin_hour"))->property("text").toString(), QString());
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QVERIFY(opened(f, QStringLiteral("LightingView")));
 
         // Deleting group 2 of three moves group 3 down and leaves no key of a group 3.
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row1")));
-        QVERIFY(tap(f, QStringLiteral("button4")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row1")));
+        QVERIFY(f.tap(QStringLiteral("button4")));
         QCOMPARE(key("rule.3.groupsize"), QStringLiteral("2"));
         QCOMPARE(key("rule.3.group.2.start"), QStringLiteral("13:30:00"));
         for (auto it = config().cbegin(); it != config().cend(); ++it)
             QVERIFY2(!it.key().startsWith(QLatin1String("rule.3.group.3.")), qPrintable(it.key()));
 
         // Limits: a refused wind check writes nothing at all.
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightLimitSetupView")));
         const PropertyMap before = config();
-        QVERIFY(tap(f, QStringLiteral("net02_enable")));
-        QVERIFY(tap(f, QStringLiteral("net02_controltype")));
-        QVERIFY(keypad(f, QStringLiteral("net02_max_wind"), QStringLiteral("10")));
-        QVERIFY(keypad(f, QStringLiteral("net02_min_wind"), QStringLiteral("10")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("net02_enable")));
+        QVERIFY(f.tap(QStringLiteral("net02_controltype")));
+        QVERIFY(f.keypad(QStringLiteral("net02_max_wind"), QStringLiteral("10")));
+        QVERIFY(f.keypad(QStringLiteral("net02_min_wind"), QStringLiteral("10")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(closeBox(f, QStringLiteral("风速回撤值必须小于最大风速值")));
         QCOMPARE(config(), before);
-        QVERIFY(keypad(f, QStringLiteral("net02_max_wind"), QStringLiteral("12.5")));
-        QVERIFY(keypad(f, QStringLiteral("net02_min_wind"), QStringLiteral("8")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.keypad(QStringLiteral("net02_max_wind"), QStringLiteral("12.5")));
+        QVERIFY(f.keypad(QStringLiteral("net02_min_wind"), QStringLiteral("8")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightingView")));
         QCOMPARE(key("rule.3.net02_max_wind"), QStringLiteral("125"));
         QCOMPARE(key("rule.3.net02_min_wind"), QStringLiteral("80"));
@@ -206,15 +140,15 @@ private slots:
 
         // Opening the editors and confirming without an edit changes nothing.
         const PropertyMap settled = config();
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightLimitSetupView")));
         QCOMPARE(f.find(QStringLiteral("end_temp"))->property("text").toString(), QStringLiteral("32.5"));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightingView")));
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row0")));
-        QVERIFY(tap(f, QStringLiteral("button3")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row0")));
+        QVERIFY(f.tap(QStringLiteral("button3")));
         QVERIFY(opened(f, QStringLiteral("LightRuleSetupView")));
-        QVERIFY(tap(f, QStringLiteral("button1")));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QVERIFY(opened(f, QStringLiteral("LightingView")));
         QCOMPARE(config(), settled);
     }
@@ -222,50 +156,50 @@ private slots:
     void weatherShadingKeepsItsCopyUntilSubmit()
     {
         FarmFixture f(QStringLiteral("127.0.131"));
-        QVERIFY(openOnConfig(f, QStringLiteral("LightByeWeatherConfigView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("LightByeWeatherConfigView")));
         QCOMPARE(
             f.find(QStringLiteral("over_min_seconds"))->property("text").toString(), QStringLiteral("60"));
         const PropertyMap before = config();
-        QVERIFY(tap(f, QStringLiteral("btn_submit")));
+        QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("已经成功写入内存，请返回保存并生效")));
         QCOMPARE(config(), before);
 
         // A rule needs its condition, device and position.
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
         QVERIFY(closeBox(f, QStringLiteral("请输入光照条件")));
-        QVERIFY(keypad(f, QStringLiteral("light_value"), QStringLiteral("300")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
+        QVERIFY(f.keypad(QStringLiteral("light_value"), QStringLiteral("300")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
         QVERIFY(closeBox(f, QStringLiteral("请选择控制光照的网")));
-        QVERIFY(tap(f, QStringLiteral("netlist_row1")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
+        QVERIFY(f.tap(QStringLiteral("netlist_row1")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
         QVERIFY(closeBox(f, QStringLiteral("请选择网需要到哪个位置")));
-        QVERIFY(tap(f, QStringLiteral("net_position")));
-        QVERIFY(tap(f, QStringLiteral("in_5")));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
-        QVERIFY(keypad(f, QStringLiteral("over_min_seconds"), QStringLiteral("0.5")));
+        QVERIFY(f.tap(QStringLiteral("net_position")));
+        QVERIFY(f.tap(QStringLiteral("in_5")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
+        QVERIFY(f.keypad(QStringLiteral("over_min_seconds"), QStringLiteral("0.5")));
         // Leaving without a submit drops the copy.
-        QVERIFY(tap(f, QStringLiteral("back")));
+        QVERIFY(f.tap(QStringLiteral("back")));
         QVERIFY(opened(f, QStringLiteral("AutoMenuView")));
         QCOMPARE(config(), before);
 
         f.app->navigator()->replace(QStringLiteral("LightByeWeatherConfigView"));
-        QVERIFY(keypad(f, QStringLiteral("light_value"), QStringLiteral("300")));
-        QVERIFY(tap(f, QStringLiteral("netlist_row1")));
-        QVERIFY(tap(f, QStringLiteral("net_position")));
-        QVERIFY(tap(f, QStringLiteral("in_5")));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
-        QVERIFY(keypad(f, QStringLiteral("over_min_seconds"), QStringLiteral("0.5")));
+        QVERIFY(f.keypad(QStringLiteral("light_value"), QStringLiteral("300")));
+        QVERIFY(f.tap(QStringLiteral("netlist_row1")));
+        QVERIFY(f.tap(QStringLiteral("net_position")));
+        QVERIFY(f.tap(QStringLiteral("in_5")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
+        QVERIFY(f.keypad(QStringLiteral("over_min_seconds"), QStringLiteral("0.5")));
         // Without its rule for 0 lux the list cannot be submitted, and nothing is written.
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row2")));
-        QVERIFY(tap(f, QStringLiteral("btn_del_record")));
-        QVERIFY(tap(f, QStringLiteral("btn_submit")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row2")));
+        QVERIFY(f.tap(QStringLiteral("btn_del_record")));
+        QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("请添加0光照的拉网配置")));
         QCOMPARE(config(), before);
-        QVERIFY(keypad(f, QStringLiteral("light_value"), QStringLiteral("0")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
-        QVERIFY(tap(f, QStringLiteral("btn_submit")));
+        QVERIFY(f.keypad(QStringLiteral("light_value"), QStringLiteral("0")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
+        QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("已经成功写入内存，请返回保存并生效")));
         QCOMPARE(key("weatherlight.size"), QStringLiteral("3"));
         QCOMPARE(key("weatherlight.1.lux"), QStringLiteral("60000"));
@@ -280,46 +214,46 @@ private slots:
     void timeTableAndItsRules()
     {
         FarmFixture f(QStringLiteral("127.0.132"));
-        QVERIFY(openOnConfig(f, QStringLiteral("WSTimeConfigView")));
-        QVERIFY(keypad(f, QStringLiteral("start_hour"), QStringLiteral("9")));
-        QVERIFY(keypad(f, QStringLiteral("start_minute"), QStringLiteral("0")));
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.openOnConfig(QStringLiteral("WSTimeConfigView")));
+        QVERIFY(f.keypad(QStringLiteral("start_hour"), QStringLiteral("9")));
+        QVERIFY(f.keypad(QStringLiteral("start_minute"), QStringLiteral("0")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QCOMPARE(key("weatherillu.size"), QStringLiteral("3"));
         QCOMPARE(key("weatherillu.2.start_hour"), QStringLiteral("09"));
         QCOMPARE(key("weatherillu.3.start_hour"), QStringLiteral("12"));
         QCOMPARE(key("weatherillu.3.over_max_seconds"), QStringLiteral("180000"));
         QCOMPARE(key("weatherlight.time"), QStringLiteral("1"));
-        QVERIFY(tap(f, QStringLiteral("button2")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
         QVERIFY(closeBox(f, QStringLiteral("已经存在时间[09:00]，请设定规则")));
 
         // The new time's rules: none yet, and its detail writes its own keys.
-        QVERIFY(tap(f, QStringLiteral("button3")));
+        QVERIFY(f.tap(QStringLiteral("button3")));
         QVERIFY(closeBox(f, QStringLiteral("请选择要设定的时间")));
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row1")));
-        QVERIFY(tap(f, QStringLiteral("button3")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row1")));
+        QVERIFY(f.tap(QStringLiteral("button3")));
         QVERIFY(opened(f, QStringLiteral("WSTimeDetailConfigView")));
         QCOMPARE(f.find(QStringLiteral("over_max_seconds"))->property("text").toString(), QString());
-        QVERIFY(keypad(f, QStringLiteral("over_min_seconds"), QStringLiteral("1")));
-        QVERIFY(keypad(f, QStringLiteral("over_max_seconds"), QStringLiteral("2.25")));
-        QVERIFY(tap(f, QStringLiteral("btn_submit")));
+        QVERIFY(f.keypad(QStringLiteral("over_min_seconds"), QStringLiteral("1")));
+        QVERIFY(f.keypad(QStringLiteral("over_max_seconds"), QStringLiteral("2.25")));
+        QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("请输入控制逻辑"), QStringLiteral("MessageBox")));
-        QVERIFY(keypad(f, QStringLiteral("light_value"), QStringLiteral("0")));
-        QVERIFY(tap(f, QStringLiteral("netlist_row0")));
-        QVERIFY(tap(f, QStringLiteral("net_position")));
-        QVERIFY(tap(f, QStringLiteral("in_0")));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(tap(f, QStringLiteral("btn_add_record")));
-        QVERIFY(tap(f, QStringLiteral("btn_submit")));
+        QVERIFY(f.keypad(QStringLiteral("light_value"), QStringLiteral("0")));
+        QVERIFY(f.tap(QStringLiteral("netlist_row0")));
+        QVERIFY(f.tap(QStringLiteral("net_position")));
+        QVERIFY(f.tap(QStringLiteral("in_0")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("btn_add_record")));
+        QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("已经成功写入内存，请返回保存并生效")));
         QCOMPARE(key("weatherillu.2.over_max_seconds"), QStringLiteral("2250"));
         QCOMPARE(key("weatherillu.2.rule.size"), QStringLiteral("1"));
         QCOMPARE(key("weatherillu.2.rule.1.id"), QStringLiteral("10"));
 
         // Deleting the first time moves the others down with their rules.
-        QVERIFY(tap(f, QStringLiteral("back")));
+        QVERIFY(f.tap(QStringLiteral("back")));
         QVERIFY(opened(f, QStringLiteral("WSTimeConfigView")));
-        QVERIFY(tap(f, QStringLiteral("datagrid1_row0")));
-        QVERIFY(tap(f, QStringLiteral("button4")));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row0")));
+        QVERIFY(f.tap(QStringLiteral("button4")));
         QCOMPARE(key("weatherillu.size"), QStringLiteral("2"));
         QCOMPARE(key("weatherillu.1.over_max_seconds"), QStringLiteral("2250"));
         QCOMPARE(key("weatherillu.2.start_hour"), QStringLiteral("12"));
@@ -329,19 +263,19 @@ private slots:
     void menuPositionMapAndSunTimes()
     {
         FarmFixture f(QStringLiteral("127.0.133"), {}, kWeb);
-        QVERIFY(openOnConfig(f, QStringLiteral("AddLightMenuView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("AddLightMenuView")));
         // The box opens as stored and leads the sunset button.
         QVERIFY(!f.view()->property("isMultiAddLight").value<QObject *>()->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("isMultiAddLight")));
+        QVERIFY(f.tap(QStringLiteral("isMultiAddLight")));
         QCOMPARE(key("fill_light.sunset_multi"), QStringLiteral("1"));
-        QVERIFY(tap(f, QStringLiteral("btn_sunset_setup")));
+        QVERIFY(f.tap(QStringLiteral("btn_sunset_setup")));
         QVERIFY(opened(f, QStringLiteral("MultiLightSunsetSetupView")));
-        QVERIFY(tap(f, QStringLiteral("btn_cancel")));
+        QVERIFY(f.tap(QStringLiteral("btn_cancel")));
         QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
         QVERIFY(f.view()->property("isMultiAddLight").value<QObject *>()->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("isMultiAddLight")));
+        QVERIFY(f.tap(QStringLiteral("isMultiAddLight")));
         QCOMPARE(key("fill_light.sunset_multi"), QStringLiteral("0"));
-        QVERIFY(tap(f, QStringLiteral("btn_sunset_setup")));
+        QVERIFY(f.tap(QStringLiteral("btn_sunset_setup")));
         QVERIFY(opened(f, QStringLiteral("SunsetSetupView")));
 
         // The stored position is shown with its map, fetched from the map service as asked.
@@ -354,7 +288,7 @@ private slots:
         QTRY_COMPARE(f.find(QStringLiteral("img_map"))->property("status").toInt(), 1); // Image.Ready
         // Saving at once writes the same texts back.
         const PropertyMap before = config();
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置界面保存到后台，并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(config(), before);
@@ -373,7 +307,7 @@ private slots:
             return source;
         });
         for (int i = 0; i < 3; ++i)
-            QVERIFY(tap(f, QStringLiteral("btn_gps")));
+            QVERIFY(f.tap(QStringLiteral("btn_gps")));
         QCOMPARE(sources, 3);
         QTRY_COMPARE_WITH_TIMEOUT(
             f.find(QStringLiteral("lb_latitude"))->property("value").toString(), QStringLiteral("70"), 12000);
@@ -385,12 +319,12 @@ private slots:
         QTRY_COMPARE(
             std::count_if(made.begin(), made.end(), [](const QPointer<QObject> &s) { return !s.isNull(); }),
             1);
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置界面保存到后台，并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(key("fill_light.longitude"), QStringLiteral("25"));
         QCOMPARE(key("fill_light.latitude"), QStringLiteral("70"));
-        QVERIFY(tap(f, QStringLiteral("btn_back")));
+        QVERIFY(f.tap(QStringLiteral("btn_back")));
         QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
         QTRY_VERIFY(made.last().isNull());
 
@@ -399,24 +333,24 @@ private slots:
         config().insert(QStringLiteral("fill_light.longitude"), QStringLiteral("1&zoom=1"));
         f.app->navigator()->replace(QStringLiteral("SetupGPSView"));
         QCOMPARE(f.view()->property("img_map").toString(), QString());
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("没有刷位置不让保存"), QStringLiteral("MobileAlert")));
         // A visitor is refused before that.
         CommonInformation::get().usertype = QStringLiteral("2");
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("游客没有权限操作")));
         // A device without a location service says so.
         Position::setSourceFactory([](QObject *) { return nullptr; });
-        QVERIFY(tap(f, QStringLiteral("btn_gps")));
+        QVERIFY(f.tap(QStringLiteral("btn_gps")));
         QVERIFY(closeBox(f, QStringLiteral("当前设备不支持定位")));
     }
 
     void sunsetEditorCalculatorAndTodaysSum()
     {
         FarmFixture f(QStringLiteral("127.0.134"));
-        QVERIFY(openOnConfig(f, QStringLiteral("SunsetSetupView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("SunsetSetupView")));
         // The day's light sum: the same request for every zone, shown in millimoles.
-        QVERIFY(tap(f, QStringLiteral("btn_inquiry_today_tlight")));
+        QVERIFY(f.tap(QStringLiteral("btn_inquiry_today_tlight")));
         QTRY_COMPARE(
             f.find(QStringLiteral("sum_umol"))->property("value").toString(), QStringLiteral("12345"));
         const auto heard = f.farm.heard(50);
@@ -428,22 +362,22 @@ private slots:
         refuse.code = 50;
         refuse.text = QStringLiteral("rr busy");
         f.farm.addRule(refuse);
-        QVERIFY(tap(f, QStringLiteral("btn_inquiry_today_tlight")));
+        QVERIFY(f.tap(QStringLiteral("btn_inquiry_today_tlight")));
         QTRY_COMPARE(
             f.find(QStringLiteral("sum_umol"))->property("value").toString(), QStringLiteral("查询失败"));
 
         // The calculator.
-        QVERIFY(tap(f, QStringLiteral("btn_try_tlight")));
+        QVERIFY(f.tap(QStringLiteral("btn_try_tlight")));
         f.type(QStringLiteral("in_lux"), QStringLiteral("20000"));
-        QVERIFY(keypad(f, QStringLiteral("try_hour"), QStringLiteral("2")));
-        QVERIFY(keypad(f, QStringLiteral("try_minute"), QStringLiteral("30")));
-        QVERIFY(tap(f, QStringLiteral("btn_calc")));
+        QVERIFY(f.keypad(QStringLiteral("try_hour"), QStringLiteral("2")));
+        QVERIFY(f.keypad(QStringLiteral("try_minute"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("btn_calc")));
         QCOMPARE(f.find(QStringLiteral("result"))->property("text").toString(), QStringLiteral("3.24摩尔"));
-        QVERIFY(tap(f, QStringLiteral("btn_close")));
+        QVERIFY(f.tap(QStringLiteral("btn_close")));
 
         // Save: texts as they stand, unless completed first.
-        QVERIFY(keypad(f, QStringLiteral("in_minute"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.keypad(QStringLiteral("in_minute"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置菜单提交并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(f.kind(), QStringLiteral("AddLightMenuView"));
@@ -453,9 +387,9 @@ private slots:
         config().insert(QStringLiteral("fill_light.sunset.with_light_low"), QStringLiteral("2"));
         config().remove(QStringLiteral("fill_light.sunset.type"));
         f.app->navigator()->replace(QStringLiteral("SunsetSetupView"));
-        QVERIFY(tap(f, QStringLiteral("btn_complete")));
-        QVERIFY(tap(f, QStringLiteral("cbx_by_sunset"))); // both unticked: by time
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_complete")));
+        QVERIFY(f.tap(QStringLiteral("cbx_by_sunset"))); // both unticked: by time
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置菜单提交并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(key("fill_light.sunset.in_minute"), QStringLiteral("05"));
@@ -465,7 +399,7 @@ private slots:
         CommonInformation::get().usertype = QStringLiteral("2");
         f.app->navigator()->replace(QStringLiteral("SunsetSetupView"));
         const PropertyMap before = config();
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("游客没有权限操作"), QStringLiteral("MobileAlert")));
         QCOMPARE(f.kind(), QStringLiteral("SunsetSetupView"));
         QCOMPARE(config(), before);
@@ -474,13 +408,13 @@ private slots:
     void sunriseAndDaytimeKeepWhatTheyOpenWith()
     {
         FarmFixture f(QStringLiteral("127.0.135"));
-        QVERIFY(openOnConfig(f, QStringLiteral("AddLightMenuView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("AddLightMenuView")));
         config().insert(QStringLiteral("fill_light.raise.type"), QStringLiteral("2"));
         config().remove(QStringLiteral("fill_light.raise.in_end_second"));
         config().insert(QStringLiteral("fill_light.raise.in_hour"), QStringLiteral("7"));
         f.app->navigator()->replace(QStringLiteral("SunRaiseSetupView"));
         QVERIFY(f.view()->property("cbx_bytime").value<QObject *>()->property("checked").toBool());
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("已经保存进缓冲，请到返回到自动配置菜单界面，提交后台保存并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(key("fill_light.raise.type"), QStringLiteral("1"));
@@ -492,15 +426,15 @@ private slots:
         config().insert(QStringLiteral("fill_light.daily.type"), QStringLiteral("1"));
         const PropertyMap before = config();
         f.app->navigator()->replace(QStringLiteral("DailySetupView"));
-        QVERIFY(tap(f, QStringLiteral("btn_save_back")));
+        QVERIFY(f.tap(QStringLiteral("btn_save_back")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置菜单提交并生效"),
             QStringLiteral("MobileAlert")));
         PropertyMap expected = before;
         expected.insert(QStringLiteral("fill_light.daily.enable"), QStringLiteral("1"));
         QCOMPARE(config(), expected);
         f.app->navigator()->replace(QStringLiteral("DailySetupView"));
-        QVERIFY(tap(f, QStringLiteral("addLightByLux"))); // both unticked: by the zone's light
-        QVERIFY(tap(f, QStringLiteral("btn_save_back")));
+        QVERIFY(f.tap(QStringLiteral("addLightByLux"))); // both unticked: by the zone's light
+        QVERIFY(f.tap(QStringLiteral("btn_save_back")));
         QVERIFY(closeBox(f, QStringLiteral("数据已经写入缓存，请返回自动配置菜单提交并生效"),
             QStringLiteral("MobileAlert")));
         QCOMPARE(key("fill_light.daily.type"), QStringLiteral("1"));
@@ -509,25 +443,25 @@ private slots:
     void periodGroupEditors()
     {
         FarmFixture f(QStringLiteral("127.0.136"));
-        QVERIFY(openOnConfig(f, QStringLiteral("AddLightMenuView")));
+        QVERIFY(f.openOnConfig(QStringLiteral("AddLightMenuView")));
         auto &groups = CommonInformation::get().house_type_ui_Strings.period_lights;
         groups = {{QStringLiteral("1"), QStringLiteral("LED一组"), QStringLiteral("0")},
             {QStringLiteral("2"), QStringLiteral("LED二组"), QStringLiteral("1")},
             {QStringLiteral("3"), QStringLiteral("坏=组"), QStringLiteral("2")}};
         const auto choose = [&](int row) {
-            QVERIFY(tap(f, QStringLiteral("btn_show_select_panel")));
-            QVERIFY(tap(f, QStringLiteral("grid_lights_all_row%1").arg(row)));
-            QVERIFY(tap(f, QStringLiteral("light_selected")));
+            QVERIFY(f.tap(QStringLiteral("btn_show_select_panel")));
+            QVERIFY(f.tap(QStringLiteral("grid_lights_all_row%1").arg(row)));
+            QVERIFY(f.tap(QStringLiteral("light_selected")));
         };
 
         // Photoperiod: the stored lower light survives an OK without edits.
         f.app->navigator()->replace(QStringLiteral("LightPeriodView"));
         QCOMPARE(f.find(QStringLiteral("min_light"))->property("text").toString(), QStringLiteral("5000"));
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("请选择设备信息")));
         // Confirming the panel with nothing chosen changes nothing.
-        QVERIFY(tap(f, QStringLiteral("btn_show_select_panel")));
-        QVERIFY(tap(f, QStringLiteral("light_selected")));
+        QVERIFY(f.tap(QStringLiteral("btn_show_select_panel")));
+        QVERIFY(f.tap(QStringLiteral("light_selected")));
         QCOMPARE(
             f.find(QStringLiteral("device_name"))->property("text").toString(), QStringLiteral("未选择"));
         choose(0);
@@ -542,23 +476,23 @@ private slots:
                 ->property("light_minute")
                 .value<QObject *>()
                 ->setProperty("text", QLatin1String(c.minutes));
-            QVERIFY(tap(f, QStringLiteral("btn_save")));
+            QVERIFY(f.tap(QStringLiteral("btn_save")));
             QVERIFY2(closeBox(f, QString::fromUtf8(c.refusal)), c.refusal);
         }
-        QVERIFY(keypad(f, QStringLiteral("light_hour"), QStringLiteral("24")));
+        QVERIFY(f.keypad(QStringLiteral("light_hour"), QStringLiteral("24")));
         f.view()->property("light_minute").value<QObject *>()->setProperty("text", QString());
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         choose(1);
-        QVERIFY(keypad(f, QStringLiteral("light_hour"), QStringLiteral("5")));
-        QVERIFY(keypad(f, QStringLiteral("light_minute"), QStringLiteral("30")));
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
-        QVERIFY(keypad(f, QStringLiteral("light_hour"), QStringLiteral("7")));
-        QVERIFY(tap(f, QStringLiteral("btn_save"))); // the same group again: replaced
+        QVERIFY(f.keypad(QStringLiteral("light_hour"), QStringLiteral("5")));
+        QVERIFY(f.keypad(QStringLiteral("light_minute"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
+        QVERIFY(f.keypad(QStringLiteral("light_hour"), QStringLiteral("7")));
+        QVERIFY(f.tap(QStringLiteral("btn_save"))); // the same group again: replaced
         // A group whose texts cannot stand in the configuration is refused.
         choose(2);
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("补光组的名称或编号不能含有“^”、“=”或换行")));
-        QVERIFY(tap(f, QStringLiteral("btn_sure")));
+        QVERIFY(f.tap(QStringLiteral("btn_sure")));
         QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
         QCOMPARE(key("light.min_light"), QStringLiteral("5000"));
         QCOMPARE(key("light.period.size"), QStringLiteral("2"));
@@ -578,16 +512,16 @@ private slots:
         }
         config().insert(QStringLiteral("fill_light.sunset2.size"), QStringLiteral("3"));
         f.app->navigator()->replace(QStringLiteral("MultiLightSunsetSetupView"));
-        QVERIFY(tap(f, QStringLiteral("grid_lights_row2")));
-        QVERIFY(tap(f, QStringLiteral("btn_del")));
+        QVERIFY(f.tap(QStringLiteral("grid_lights_row2")));
+        QVERIFY(f.tap(QStringLiteral("btn_del")));
         choose(0);
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QVERIFY(closeBox(f, QStringLiteral("请输入光总量")));
-        QVERIFY(keypad(f, QStringLiteral("light_umol"), QStringLiteral("12")));
-        QVERIFY(keypad(f, QStringLiteral("light_intensity"), QStringLiteral("8000")));
-        QVERIFY(tap(f, QStringLiteral("btn_save")));
+        QVERIFY(f.keypad(QStringLiteral("light_umol"), QStringLiteral("12")));
+        QVERIFY(f.keypad(QStringLiteral("light_intensity"), QStringLiteral("8000")));
+        QVERIFY(f.tap(QStringLiteral("btn_save")));
         QCOMPARE(f.find(QStringLiteral("minute"))->property("text").toString(), QStringLiteral("0"));
-        QVERIFY(tap(f, QStringLiteral("btn_sure")));
+        QVERIFY(f.tap(QStringLiteral("btn_sure")));
         QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
         QCOMPARE(key("fill_light.sunset2.size"), QStringLiteral("3"));
         QCOMPARE(key("fill_light.sunset2.0.byMolTime"), QStringLiteral("0"));
@@ -599,10 +533,10 @@ private slots:
 
         // The calculator both ways.
         f.app->navigator()->replace(QStringLiteral("MultiLightSunsetSetupView"));
-        QVERIFY(tap(f, QStringLiteral("try_umol")));
+        QVERIFY(f.tap(QStringLiteral("try_umol")));
         f.type(QStringLiteral("in_lux"), QStringLiteral("10000"));
-        QVERIFY(keypad(f, QStringLiteral("try_hour"), QStringLiteral("1")));
-        QVERIFY(tap(f, QStringLiteral("btn_calc")));
+        QVERIFY(f.keypad(QStringLiteral("try_hour"), QStringLiteral("1")));
+        QVERIFY(f.tap(QStringLiteral("btn_calc")));
         QCOMPARE(f.find(QStringLiteral("result"))->property("text").toString(), QStringLiteral("0.65"));
         auto *result
             = f.view()->property("mol_group").value<QObject *>()->property("result").value<QObject *>();
@@ -613,7 +547,7 @@ private slots:
             ->property("in_lux")
             .value<QObject *>()
             ->setProperty("text", QStringLiteral("20000"));
-        QVERIFY(tap(f, QStringLiteral("btn_calc_time")));
+        QVERIFY(f.tap(QStringLiteral("btn_calc_time")));
         QCOMPARE(f.find(QStringLiteral("try_hour"))->property("text").toString(), QStringLiteral("02"));
         QCOMPARE(f.find(QStringLiteral("try_minute"))->property("text").toString(), QStringLiteral("30"));
     }

@@ -137,6 +137,15 @@ bool asHeatStorageHouse(FarmFixture &f, const QString &kind)
     f.app->navigator()->replace(kind);
     return fetched && f.kind() == kind;
 }
+// The trigger-job editor opens on the first job, as the list's edit button leaves it.
+bool editFirstTriggerJob(FarmFixture &f, const QString &kind)
+{
+    auto &ci = CommonInformation::get();
+    ci.isEdit = true;
+    ci.isInquireOnly = false;
+    ci.index = 1;
+    return fetchConfiguration(f, kind);
+}
 // The navigation data an editor gets from the list that opens it.
 bool withData(FarmFixture &f, const QString &kind)
 {
@@ -156,12 +165,16 @@ const QMap<QString, std::function<bool(FarmFixture &, const QString &)>> kPrepar
     {QStringLiteral("EnergyStationView"), fetchOnly},
     {QStringLiteral("ConstraintView"), fetchOnly},
     {QStringLiteral("ConstraintConfigView"), fetchOnly},
+    {QStringLiteral("ConstraintDSView"), fetchOnly},
+    {QStringLiteral("ConstraintWSView"), fetchOnly},
     {QStringLiteral("AccordHotWaterView"), fetchOnly},
     {QStringLiteral("TipView"), fetchOnly},
     {QStringLiteral("TipConfigView"), fetchOnly},
     {QStringLiteral("ConfigurationView"), fetchOnly},
     {QStringLiteral("WarningView"), asHeatStorageHouse},
     {QStringLiteral("WaterJobView"), showWaterJobs},
+    {QStringLiteral("TriggerJobConfigView"), fetchOnly},
+    {QStringLiteral("TriggerJobDetailView"), editFirstTriggerJob},
     {QStringLiteral("TemperatureView"), withData},
     {QStringLiteral("TempTimeSetupView"), withData},
     {QStringLiteral("FrequencySetupView"), withData},

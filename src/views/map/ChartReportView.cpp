@@ -7,12 +7,12 @@
 #include "Platform.h"
 #include "PrintJob.h"
 #include "SaveDialog.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSaveFile>
 
 namespace {
 void notice(const QString &text, const QString &title = QStringLiteral("提示"))
@@ -24,12 +24,7 @@ void notice(const QString &text, const QString &title = QStringLiteral("提示")
 // Writes the whole file or nothing; the reason when it cannot.
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WholeFile::write(path, bytes, error);
 }
 } // namespace
 

@@ -12,6 +12,17 @@ OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
     reusable = true;
 }
 
+bool CloudReply::keep() const
+{
+    if (responseCode != QLatin1String("00"))
+        return false;
+    auto &ci = CommonInformation::get();
+    ci.usertype = usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
+    ci.orvelHouses = houses.trimmed();
+    return true;
+}
+
 CloudReply OrvelLoginRequest::read(const QByteArray &reply)
 {
     QList<Field> f = fields({"messageCode", "responseCode", "usertype", "lllldata"});

@@ -5,6 +5,10 @@ struct CloudReply {
     QString responseCode;
     QString usertype;
     QString houses; // the HouseListText, untrimmed
+
+    // An accepted reply ("00") becomes the cloud account's user type and
+    // house list; false for any other code, which changes nothing.
+    bool keep() const;
 };
 
 // Message 84: signs in to the cloud and brings one page of the account's houses.

@@ -54,13 +54,8 @@ void BreedingOrvelRoomListView::queryNewData()
 
 void BreedingOrvelRoomListView::onOrvelLoginBack(const CloudReply &reply)
 {
-    if (reply.responseCode != QLatin1String("00"))
-        return;
-    auto &ci = CommonInformation::get();
-    ci.usertype = reply.usertype.trimmed();
-    ci.orvelUserType = ci.usertype;
-    ci.orvelHouses = reply.houses.trimmed();
-    showall();
+    if (reply.keep())
+        showall();
 }
 
 void BreedingOrvelRoomListView::showall()
@@ -80,9 +75,6 @@ void BreedingOrvelRoomListView::list1_changeHandler(int row)
 {
     if (row < 0 || row >= all_room_list->rowCount())
         return;
-    const HouseRoomItem &item = all_room_list->at(row);
-    HouseEntry::serverAddr = item.addr;
-    HouseEntry::serverPort = item.port;
-    HouseEntry::passwordKey = item.passwordKey();
+    HouseEntry::pick(all_room_list->at(row));
     leave(QStringLiteral("OrvelLoginRoomView"));
 }

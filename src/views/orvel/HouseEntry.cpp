@@ -2,8 +2,16 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "HouseList.h"
 #include "LoginRequest.h"
 #include "SavedSignIns.h"
+
+void HouseEntry::pick(const HouseRoomItem &item)
+{
+    serverAddr = item.addr;
+    serverPort = item.port;
+    passwordKey = item.passwordKey();
+}
 
 QString HouseEntry::rememberedPassword()
 {

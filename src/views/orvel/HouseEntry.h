@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+struct HouseRoomItem;
 struct LoginReply;
 
 // Signing in to one house of the cloud list, shared by the house password
@@ -14,6 +15,8 @@ public:
     static inline QString serverPort;
     static inline QString passwordKey;
 
+    // The house of a zone of the cloud list is the one to enter next.
+    static void pick(const HouseRoomItem &item);
     // The house's remembered password, or "" without one.
     static QString rememberedPassword();
     // A cloud user code ending in "admin" signs in to a house as "admin".

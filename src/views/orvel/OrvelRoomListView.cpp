@@ -63,13 +63,8 @@ void OrvelRoomListView::queryNewData()
 void OrvelRoomListView::onOrvelLoginBack(int page, const CloudReply &reply)
 {
     // A reply for a page that the user has left would fill this one with another page's houses.
-    if (reply.responseCode != QLatin1String("00") || page != pageNum)
-        return;
-    auto &ci = CommonInformation::get();
-    ci.usertype = reply.usertype.trimmed();
-    ci.orvelUserType = ci.usertype;
-    ci.orvelHouses = reply.houses.trimmed();
-    showall();
+    if (page == pageNum && reply.keep())
+        showall();
 }
 
 void OrvelRoomListView::showall()
@@ -110,9 +105,6 @@ void OrvelRoomListView::all_room_list_clickHandler(int row)
 {
     if (row < 0 || row >= all_room_list->rowCount())
         return;
-    const HouseRoomItem &item = all_room_list->at(row);
-    HouseEntry::serverAddr = item.addr;
-    HouseEntry::serverPort = item.port;
-    HouseEntry::passwordKey = item.passwordKey();
+    HouseEntry::pick(all_room_list->at(row));
     leave(QStringLiteral("OrvelLoginRoomView"));
 }
