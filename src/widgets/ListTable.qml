@@ -12,6 +12,8 @@ ColumnLayout {
     property var captions: []
     property string empty: "暂无记录"
     property string listName
+    // Relative widths of the columns; equal when empty.
+    property var widths: []
 
     spacing: 8
     Layout.fillWidth: true
@@ -23,17 +25,20 @@ ColumnLayout {
         Layout.rightMargin: 24
 
         Repeater {
-            model: table.captions
+            model: table.captions.map((caption, i) => ({
+                            "text": caption,
+                            "weight": table.widths[i] ?? 1
+                        }))
 
             Text {
-                required property string modelData
+                required property var modelData
 
-                text: modelData
+                text: modelData.text
                 color: Theme.muted
                 font.family: Theme.font
                 font.pixelSize: Theme.fontSmall
                 Layout.fillWidth: true
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: 100 * modelData.weight
             }
         }
     }
@@ -42,6 +47,7 @@ ColumnLayout {
 
         objectName: table.listName
         model: table.rows
+        widths: table.widths
         interactive: false
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(count * (Theme.rowHeight + spacing), 1)

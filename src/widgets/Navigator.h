@@ -4,10 +4,10 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QUrl>
 
 class QQmlEngine;
-class QQuickItem;
 class View;
 
 // Replaces the current view by a new view of a named kind: the only move

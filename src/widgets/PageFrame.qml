@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
+import Tendwell.Widgets
 
 // The frame of a phone-shaped screen: a header bar with title and header
 // buttons, the page between, and an optional fixed bar for the main action.
@@ -14,6 +15,8 @@ Item {
     property alias trailing: trailingRow.data
     property alias bottomBar: bar.data
     readonly property bool hasBar: bar.children.length > 0
+    // A screen shown as a tab leaves the title to its host.
+    readonly property bool embedded: frame.parent instanceof View && (frame.parent as View).embedded
 
     anchors.fill: parent
 
@@ -25,7 +28,8 @@ Item {
         id: header
 
         width: parent.width
-        height: Theme.headerHeight
+        height: frame.embedded ? 0 : Theme.headerHeight
+        visible: !frame.embedded
         color: Theme.accent
 
         Row {

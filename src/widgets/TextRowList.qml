@@ -8,6 +8,8 @@ ListView {
     id: list
 
     property var captions: []
+    // Relative widths of the columns; equal when empty.
+    property var widths: []
 
     clip: true
     spacing: 8
@@ -37,20 +39,23 @@ ListView {
             spacing: 16
 
             Repeater {
-                model: row.texts
+                model: row.texts.map((text, i) => ({
+                                "text": text,
+                                "weight": (row.ListView.view as TextRowList)?.widths[i] ?? 1
+                            }))
 
                 Text {
-                    required property string modelData
+                    required property var modelData
                     required property int index
 
-                    text: modelData
+                    text: modelData.text
                     font.family: Theme.font
                     font.pixelSize: Theme.fontBody
                     font.bold: index === 0
                     color: Theme.text
                     elide: Text.ElideRight
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: 100 * modelData.weight
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "CommonInformation.h"
 #include "Device.h"
 #include "Navigator.h"
+#include "Tabs.h"
 
 #include <QQuickWindow>
 
@@ -82,4 +83,13 @@ void View::componentComplete()
 {
     QQuickItem::componentComplete();
     created();
+}
+
+bool View::embedded() const { return qobject_cast<EmbeddedView *>(parentItem()) != nullptr; }
+
+void View::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged)
+        emit embeddedChanged();
 }

@@ -15,6 +15,7 @@ class View : public QQuickItem {
     Q_PROPERTY(QVariant navData READ navData WRITE setNavData NOTIFY navDataChanged)
     Q_PROPERTY(int designWidth READ designWidth WRITE setDesignWidth NOTIFY designWidthChanged)
     Q_PROPERTY(bool showExit READ showExit NOTIFY showExitChanged)
+    Q_PROPERTY(bool embedded READ embedded NOTIFY embeddedChanged)
 
 public:
     explicit View(QQuickItem *parent = nullptr);
@@ -24,6 +25,8 @@ public:
     int designWidth() const { return designWidth_; }
     void setDesignWidth(int w);
     bool showExit() const;
+    // Shown as a tab of another screen, whose header stands for its own.
+    bool embedded() const;
 
     // Whether a view kind can be opened in this build.
     Q_INVOKABLE bool canOpen(const QString &kind) const;
@@ -32,6 +35,7 @@ signals:
     void navDataChanged();
     void designWidthChanged();
     void showExitChanged();
+    void embeddedChanged();
 
 protected:
     // Replaces this view by a new view of the kind; the move happens after the
@@ -47,6 +51,7 @@ protected:
     // Called once the layout is complete and the data value set.
     virtual void created() { }
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QVariant navData_;

@@ -109,21 +109,46 @@ public:
         settle();
         return clickNow(find(name));
     }
-    // Scrolls the page so that the named item lies in the window, then clicks it.
+    // Scrolls the page until the named item is in sight, as a grower's thumb
+    // would, then clicks it. Views lay out their lists on the next frame.
     bool tap(const QString &name) const
     {
-        QQuickItem *item = find(name);
-        if (!item)
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, 1000))
             return false;
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
-            if (p->inherits("QQuickFlickable")) {
-                auto *content = p->property("contentItem").value<QQuickItem *>();
-                const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-                p->setProperty("contentY", std::max(0.0, y - 300));
-                break;
-            }
+        const auto inSight = [&] {
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return item->width() > 0 && c.y() > 0 && c.y() < item->window()->height() && c.x() > 0
+                && c.x() < item->window()->width();
+        };
+        for (int attempt = 0; attempt < 20 && (attempt == 0 || !inSight()); ++attempt) {
+            for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+                if (p->inherits("QQuickFlickable") && p->property("interactive").toBool()) {
+                    auto *content = p->property("contentItem").value<QQuickItem *>();
+                    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+                    const qreal most = std::max(0.0, p->property("contentHeight").toReal() - p->height());
+                    p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
+                    break;
+                }
+            QTest::qWait(10);
+        }
+        if (!inSight()) {
+            qWarning("%s is out of sight", qPrintable(name));
+            return false;
+        }
         return click(item);
     }
+    // Types a number on the screen's keypad into an input.
+    bool keypad(const QString &input, const QString &number) const
+    {
+        if (!tap(input))
+            return false;
+        for (QChar c : number)
+            if (!tap(c == QLatin1Char('.') ? QStringLiteral("in_10") : QStringLiteral("in_") + c))
+                return false;
+        return tap(QStringLiteral("complete_input"));
+    }
+
     // Clicks a button of the open pop-up.
     bool clickPopup(const QString &popupName, const QString &button) const
     {

@@ -2,7 +2,6 @@
 #include "ConstraintDSView.h"
 #include "ConstraintWSView.h"
 #include "FarmFixture.h"
-#include "PageTaps.h"
 #include "Properties.h"
 #include "TestSuites.h"
 
@@ -16,21 +15,8 @@ bool has(const QString &key) { return CommonInformation::get().config->contains(
 // and opens the constraint host from the automation menu on the named tab.
 bool openTab(FarmFixture &f, const QString &tab, const std::function<void(PropertyMap &)> &prepare = {})
 {
-    if (!f.started)
+    if (!f.openAutoMenu(prepare))
         return false;
-    f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
-        return false;
-    CommonInformation::get().roomListSelectedIndex = 0;
-    f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    f.tick(300);
-    if (!QTest::qWaitFor([&] { return !f.popup(kBox); }, 3000))
-        return false;
-    f.click(QStringLiteral("bt_auto"));
-    if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000))
-        return false;
-    if (prepare)
-        prepare(*CommonInformation::get().config);
     f.click(QStringLiteral("btn_constraint"));
     if (f.kind() != QLatin1String("ConstraintConfigView"))
         return false;
@@ -40,12 +26,9 @@ bool openTab(FarmFixture &f, const QString &tab, const std::function<void(Proper
         2000);
 }
 
-using PageTaps::keyIn;
-using PageTaps::tap;
-
 bool chooseRow(FarmFixture &f, int row)
 {
-    return tap(f, QStringLiteral("data_grid_row") + QString::number(row));
+    return f.tap(QStringLiteral("data_grid_row") + QString::number(row));
 }
 
 // The refusal shown, after which the box is closed.
@@ -102,15 +85,15 @@ private slots:
         QCOMPARE(view->data_grid->text(0, QStringLiteral("ctrl")), QStringLiteral("天窗 0"));
 
         f.type(QStringLiteral("cond_name"), QStringLiteral("开风机时关侧窗"));
-        QVERIFY(tap(f, QStringLiteral("fan_1")));
-        QVERIFY(tap(f, QStringLiteral("ctrl_side_curtain")));
-        QVERIFY(tap(f, QStringLiteral("ctrl_side_curtain_value")));
-        QVERIFY(tap(f, QStringLiteral("in_10")));
+        QVERIFY(f.tap(QStringLiteral("fan_1")));
+        QVERIFY(f.tap(QStringLiteral("ctrl_side_curtain")));
+        QVERIFY(f.tap(QStringLiteral("ctrl_side_curtain_value")));
+        QVERIFY(f.tap(QStringLiteral("in_10")));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/ConstraintDSViewChoices.png"));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(tap(f, QStringLiteral("ctrl_outer_net")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.tap(QStringLiteral("ctrl_outer_net")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ds.size"), QStringLiteral("2"));
         QCOMPARE(at("constraint.ds.2.name"), QStringLiteral("开风机时关侧窗"));
         QCOMPARE(at("constraint.ds.2.code"), QStringLiteral("10ZZ000Z0ZZ0000ZZZ00000000000000"));
@@ -175,10 +158,10 @@ private slots:
         auto *view = qobject_cast<ConstraintDSView *>(f.find(QStringLiteral("ConstraintDSView")));
         if (select)
             QVERIFY(chooseRow(f, 0));
-        QVERIFY(tap(f, QStringLiteral("fan_2")));
+        QVERIFY(f.tap(QStringLiteral("fan_2")));
         view->cond_name->setText(name);
         const PropertyMap before = *CommonInformation::get().config;
-        QVERIFY(tap(f, button));
+        QVERIFY(f.tap(button));
         QCOMPARE(refusal(f), message);
         QCOMPARE(*CommonInformation::get().config, before);
     }
@@ -201,10 +184,10 @@ private slots:
         QVERIFY(view->ctrlSwitchs->toggle(5)->checked() && view->ctrlSwitchs->toggle(12)->checked());
 
         // Each set remembers its own positions: the ctrl side window comes back at 0, not at 7.
-        QVERIFY(tap(f, QStringLiteral("ctrl_side_curtain")));
+        QVERIFY(f.tap(QStringLiteral("ctrl_side_curtain")));
         QCOMPARE(view->ctrlSwitchs->position(3)->text(), QStringLiteral("0"));
-        QVERIFY(tap(f, QStringLiteral("side_curtain")));
-        QVERIFY(tap(f, QStringLiteral("side_curtain")));
+        QVERIFY(f.tap(QStringLiteral("side_curtain")));
+        QVERIFY(f.tap(QStringLiteral("side_curtain")));
         QCOMPARE(view->switchs->position(3)->text(), QStringLiteral("7"));
 
         // Rule 2's short control pattern shows only its own devices: the rest are off.
@@ -215,18 +198,18 @@ private slots:
         QVERIFY(!view->ctrlSwitchs->toggle(12)->checked());
         // An update rewrites both patterns whole, then nothing is selected.
         f.type(QStringLiteral("cond_name"), QStringLiteral("乙二"));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ds.2.name"), QStringLiteral("乙二"));
         QCOMPARE(at("constraint.ds.2.code"), neutral());
         QCOMPARE(at("constraint.ds.2.ctrl"), QStringLiteral("10AZ000Z0ZZ0000ZZZ00000000000000"));
         QCOMPARE(at("constraint.ds.size"), QStringLiteral("3"));
         QCOMPARE(view->data_grid->selected(), -1);
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("请选择要修改的配置项"));
 
         // Deleting rule 2 of 3 moves rule 3 down whole: it had no ctrl, and has none now.
         QVERIFY(chooseRow(f, 1));
-        QVERIFY(tap(f, QStringLiteral("btn_delete")));
+        QVERIFY(f.tap(QStringLiteral("btn_delete")));
         QCOMPARE(at("constraint.ds.size"), QStringLiteral("2"));
         QCOMPARE(at("constraint.ds.2.name"), QStringLiteral("丙"));
         QVERIFY(!has("constraint.ds.2.ctrl"));
@@ -234,9 +217,9 @@ private slots:
         QCOMPARE(view->data_grid->rowCount(), 2);
         QVERIFY(chooseRow(f, 0));
         QVERIFY(chooseRow(f, 1));
-        QVERIFY(tap(f, QStringLiteral("btn_delete")));
+        QVERIFY(f.tap(QStringLiteral("btn_delete")));
         QVERIFY(chooseRow(f, 0));
-        QVERIFY(tap(f, QStringLiteral("btn_delete")));
+        QVERIFY(f.tap(QStringLiteral("btn_delete")));
         QCOMPARE(at("constraint.ds.size"), QStringLiteral("0"));
         QVERIFY(!has("constraint.ds.1.name"));
         QCOMPARE(view->data_grid->rowCount(), 0);
@@ -251,38 +234,38 @@ private slots:
         QCOMPARE(view->data_grid->rowCount(), 0);
         // One condition is chosen from the start, and a click on it keeps it.
         QVERIFY(view->rain_snow->checked() && !view->wind_speed->checked());
-        QVERIFY(tap(f, QStringLiteral("rain_snow")));
+        QVERIFY(f.tap(QStringLiteral("rain_snow")));
         QVERIFY(view->rain_snow->checked());
 
         // A rain-or-snow rule takes no speeds, whatever the inputs hold.
-        QVERIFY(keyIn(f, QStringLiteral("max_value"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("top_curtain")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.keypad(QStringLiteral("max_value"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("top_curtain")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ws.size"), QStringLiteral("1"));
         QCOMPARE(at("constraint.ws.1.cond"), QStringLiteral("0"));
         QCOMPARE(at("constraint.ws.1.code"), QStringLiteral("00Z0000Z0ZZ0000ZZZ00000000000000"));
         QVERIFY(!has("constraint.ws.1.max_value") && !has("constraint.ws.1.min_value"));
 
         // Wind: 12.5 over 3, and 1.1 over 0, in exact tenths.
-        QVERIFY(tap(f, QStringLiteral("wind_speed")));
+        QVERIFY(f.tap(QStringLiteral("wind_speed")));
         QVERIFY(!view->rain_snow->checked());
-        QVERIFY(tap(f, QStringLiteral("max_value")));
+        QVERIFY(f.tap(QStringLiteral("max_value")));
         for (const char *key : {"in_1", "in_2", "in_10", "in_5"})
-            QVERIFY(tap(f, QLatin1String(key)));
+            QVERIFY(f.tap(QLatin1String(key)));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/ConstraintWSViewKeypad.png"));
-        QVERIFY(tap(f, QStringLiteral("complete_input")));
-        QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("3")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.tap(QStringLiteral("complete_input")));
+        QVERIFY(f.keypad(QStringLiteral("min_value"), QStringLiteral("3")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ws.2.cond"), QStringLiteral("1"));
         QCOMPARE(at("constraint.ws.2.max_value"), QStringLiteral("125"));
         QCOMPARE(at("constraint.ws.2.min_value"), QStringLiteral("30"));
         QCOMPARE(view->data_grid->text(1, QStringLiteral("max_value")), QStringLiteral("12.5 m/s"));
         QCOMPARE(view->data_grid->text(1, QStringLiteral("min_value")), QStringLiteral("3 m/s"));
         QCOMPARE(view->data_grid->text(0, QStringLiteral("max_value")), QStringLiteral("—"));
-        QVERIFY(keyIn(f, QStringLiteral("max_value"), QStringLiteral("1.1")));
-        QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("0")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.keypad(QStringLiteral("max_value"), QStringLiteral("1.1")));
+        QVERIFY(f.keypad(QStringLiteral("min_value"), QStringLiteral("0")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(at("constraint.ws.3.max_value"), QStringLiteral("11"));
         QCOMPARE(at("constraint.ws.3.min_value"), QStringLiteral("0"));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
@@ -314,7 +297,7 @@ private slots:
         QCOMPARE(view->min_value->text(), QStringLiteral("3"));
         QVERIFY(view->switchs->toggle(1)->checked());
         // Untouched, the speeds go back as stored.
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ws.1.max_value"), QStringLiteral("125"));
         QCOMPARE(at("constraint.ws.1.code"), QStringLiteral("10ZZ000Z0ZZ0000ZZZ00000000000000"));
 
@@ -324,21 +307,21 @@ private slots:
         QCOMPARE(view->max_value->text(), QString());
 
         const PropertyMap before = *CommonInformation::get().config;
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("请输入最大风速"));
         QVERIFY(chooseRow(f, 1));
-        QVERIFY(keyIn(f, QStringLiteral("max_value"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.keypad(QStringLiteral("max_value"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("请输入回撤风速"));
-        QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("5")));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.keypad(QStringLiteral("min_value"), QStringLiteral("5")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("回撤风速必须小于最大风速"));
-        QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("7")));
-        QVERIFY(tap(f, QStringLiteral("btn_add")));
+        QVERIFY(f.keypad(QStringLiteral("min_value"), QStringLiteral("7")));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
         QCOMPARE(refusal(f), QStringLiteral("回撤风速必须小于最大风速"));
         QCOMPARE(*CommonInformation::get().config, before);
-        QVERIFY(keyIn(f, QStringLiteral("min_value"), QStringLiteral("4.5")));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.keypad(QStringLiteral("min_value"), QStringLiteral("4.5")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ws.2.cond"), QStringLiteral("1"));
         QCOMPARE(at("constraint.ws.2.max_value"), QStringLiteral("50"));
         QCOMPARE(at("constraint.ws.2.min_value"), QStringLiteral("45"));
@@ -347,14 +330,14 @@ private slots:
         QVERIFY(chooseRow(f, 2));
         QVERIFY(view->rain_snow->checked() && !view->wind_speed->checked());
         QVERIFY(chooseRow(f, 0));
-        QVERIFY(tap(f, QStringLiteral("rain_snow")));
-        QVERIFY(tap(f, QStringLiteral("btn_update")));
+        QVERIFY(f.tap(QStringLiteral("rain_snow")));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ws.1.cond"), QStringLiteral("0"));
         QCOMPARE(view->data_grid->text(0, QStringLiteral("max_value")), QStringLiteral("12.5 m/s"));
 
         // Deleting rule 1 moves the others down whole.
         QVERIFY(chooseRow(f, 0));
-        QVERIFY(tap(f, QStringLiteral("btn_delete")));
+        QVERIFY(f.tap(QStringLiteral("btn_delete")));
         QCOMPARE(at("constraint.ws.size"), QStringLiteral("2"));
         QCOMPARE(at("constraint.ws.1.max_value"), QStringLiteral("50"));
         QCOMPARE(at("constraint.ws.2.cond"), QString());

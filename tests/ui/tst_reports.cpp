@@ -10,6 +10,7 @@
 #include "TestSuites.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTextCodec>
 
 namespace {

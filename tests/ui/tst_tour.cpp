@@ -242,7 +242,12 @@ private slots:
                         QVERIFY(Properties::writeFile(QStringLiteral("localhouseconfig.xml"), list));
                     }},
             };
+            // TW_TOUR_KINDS=A,B shoots only those kinds, for a look at a few screens.
+            const QStringList only
+                = qEnvironmentVariable("TW_TOUR_KINDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
             for (const QString &kind : f.app->navigator()->kinds()) {
+                if (!only.isEmpty() && !only.contains(kind))
+                    continue;
                 pointAt(kind, house);
                 if (prepare.contains(kind))
                     prepare[kind]();

@@ -9,10 +9,7 @@
 #include <QDir>
 
 namespace {
-bool signedIn(FarmFixture &f)
-{
-    return f.openAutoMenu();
-}
+bool signedIn(FarmFixture &f) { return f.openAutoMenu(); }
 
 // Replaces the zone's trigger jobs by these keys, "N.key=value" joined by "^".
 void setJobs(const QString &jobs)

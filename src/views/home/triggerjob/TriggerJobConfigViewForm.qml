@@ -62,6 +62,7 @@ TriggerJobConfigView {
                         rows: view.jobgrid
                         listName: "jobgrid"
                         captions: ["编号", "名称", "有效性", "运行状态"]
+                        widths: [2, 4, 2, 3]
                         empty: "还没有条件任务，点“新增”添加"
                     }
                     Text {
