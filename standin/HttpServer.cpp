@@ -147,7 +147,7 @@ void HttpConnection::readMore()
         }
         HttpRequest request;
         request.method = start[0];
-        const QByteArray target = start[1];
+        const QByteArray &target = start[1];
         const qsizetype q = target.indexOf('?');
         request.path = q < 0 ? target : target.left(q);
         request.query = q < 0 ? QByteArray() : target.mid(q + 1);

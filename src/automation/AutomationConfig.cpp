@@ -13,7 +13,9 @@ AutomationConfig::AutomationConfig()
     map_ = ci.config;
 }
 
-AutomationConfig::AutomationConfig(PropertyMapPtr map) : map_(map ? map : std::make_shared<PropertyMap>()) { }
+AutomationConfig::AutomationConfig(PropertyMapPtr map)
+    : map_(map ? std::move(map) : std::make_shared<PropertyMap>())
+{ }
 
 std::optional<QString> AutomationConfig::value(const QString &key) const
 {

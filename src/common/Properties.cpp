@@ -60,7 +60,7 @@ PropertyMapPtr PropertiesText::map(const QStringList &lines)
         if (!map->isEmpty() && map->lastKey() == key)
             map->last() = std::move(value);
         else
-            map->insert(map->cend(), std::move(key), std::move(value));
+            map->insert(map->cend(), key, value);
     }
     return map;
 }

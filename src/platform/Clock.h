@@ -36,7 +36,8 @@ private:
 
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 6, 1), QTime(9, 0))) : now_(start) { }
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 6, 1), QTime(9, 0))) : now_(std::move(start))
+    { }
     QDateTime now() const override { return now_; }
     Handle start(int ms, QObject *owner, std::function<void()> fire) override;
     void clear(Handle handle) override { timers_.erase(handle); }

@@ -130,7 +130,7 @@ void HttpExchange::onClosed()
     if (stage_ == Stage::Body && contentLength_ < 0) {
         response_.body = raw_.mid(pos_);
         response_.ok = true;
-        finish(std::move(response_));
+        finish(response_);
         return;
     }
     fail(stage_ == Stage::Head && raw_.isEmpty() ? QStringLiteral("the server closed without answering")
@@ -151,7 +151,7 @@ bool HttpExchange::parse()
         if (contentLength_ >= 0 && raw_.size() - pos_ >= contentLength_) {
             response_.body = raw_.mid(pos_, contentLength_);
             response_.ok = true;
-            finish(std::move(response_));
+            finish(response_);
             return true;
         }
     }
@@ -206,7 +206,7 @@ bool HttpExchange::parseHead()
         }
         if (code == 204 || code == 304) {
             response_.ok = true;
-            finish(std::move(response_));
+            finish(response_);
             return false;
         }
         if (chunked_) {
@@ -248,7 +248,7 @@ bool HttpExchange::parseChunks()
             if (end != eol + 2 && raw_.indexOf("\r\n\r\n", eol) < 0)
                 return false;
             response_.ok = true;
-            finish(std::move(response_));
+            finish(response_);
             return true;
         }
         const qsizetype dataStart = eol + 2;
@@ -276,10 +276,10 @@ void HttpExchange::fail(const QString &reason)
 {
     Response r;
     r.error = reason;
-    finish(std::move(r));
+    finish(r);
 }
 
-void HttpExchange::finish(Response response)
+void HttpExchange::finish(const Response &response)
 {
     if (finished_)
         return;

@@ -52,7 +52,7 @@ private:
     bool parse(); // true when finished
     bool parseHead();
     bool parseChunks();
-    void finish(Response response);
+    void finish(const Response &response);
     void fail(const QString &reason);
 
     QTcpSocket *socket_ = nullptr;

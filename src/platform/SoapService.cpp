@@ -108,7 +108,7 @@ QString readResult(QXmlStreamReader &xml)
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             xml.skipCurrentElement();
             return text;
         }

@@ -54,9 +54,9 @@ template <typename F> void post(const std::shared_ptr<VideoShared> &s, int gener
             Qt::QueuedConnection);
 }
 
-void decode(std::shared_ptr<VideoShared> s, int generation, QByteArray url, VideoStream::Options options,
-    std::function<void(VideoStream *, VideoStream::State)> state,
-    std::function<void(VideoStream *, QImage)> frame)
+void decode(const std::shared_ptr<VideoShared> &s, int generation, const QByteArray &url,
+    VideoStream::Options options, const std::function<void(VideoStream *, VideoStream::State)> &state,
+    const std::function<void(VideoStream *, QImage)> &frame)
 {
     s->clock.start();
     s->deadline = options.openTimeoutMs;
@@ -199,7 +199,7 @@ void VideoStream::play(const QString &url, Options options)
     std::thread([s = shared_, generation, u = url.toUtf8(), options] {
         decode(
             s, generation, u, options, [](VideoStream *o, State st) { o->setState(st); },
-            [](VideoStream *o, QImage image) {
+            [](VideoStream *o, const QImage &image) {
                 o->frame_ = image;
                 emit o->frame(image);
             });

@@ -112,6 +112,7 @@ void LocalView::build()
 {
     empty();
     std::vector<int> counts;
+    counts.reserve(LocalConfig::houselist.size());
     for (const LocalRoom &room : LocalConfig::houselist)
         counts.push_back(room.zonesize);
     const auto places = LocalWall::place(counts, columns_);

@@ -344,13 +344,13 @@ void OrvelUserView::rowChosen(int row)
         });
 }
 
-void OrvelUserView::whenReady(std::function<void()> go)
+void OrvelUserView::whenReady(const std::function<void()> &go)
 {
     // A change must carry the selected user's houses, never the previous user's.
     if (!datagrid2->hasSelection())
         return go();
     if (housesLoading_) {
-        held_ = std::move(go);
+        held_ = go;
         return;
     }
     if (housesOf_ != datagrid2->selectedText(QStringLiteral("id")))

@@ -66,7 +66,7 @@ protected:
     virtual void typeChosen() { }
     // Whether the save or delete may go now; a screen may hold it and call
     // `go` later, or drop it.
-    virtual void whenReady(std::function<void()> go) { go(); }
+    virtual void whenReady(const std::function<void()> &go) { go(); }
 
     void replied(const UpdateReply &reply);
     bool supervisor() const { return supervisor_; }
@@ -190,7 +190,7 @@ protected:
     void notify(const QString &text, const QString &title) override;
     void refused(const QString &text) override;
     void rowChosen(int row) override;
-    void whenReady(std::function<void()> go) override;
+    void whenReady(const std::function<void()> &go) override;
 
 private:
     void takeTicked();

@@ -197,8 +197,10 @@ LightLimitSetupView::LightLimitSetupView(QQuickItem *parent) : View(parent)
     for (auto [input, text] :
         {std::pair{start_temp, "请输入正确的最小温度值"}, {end_temp, "请输入正确的最大温度值"},
             {net02_max_wind, "请输入正确的最大风速"}, {net02_min_wind, "请输入正确的回撤风速"}})
-        connect(input, &PanelInput::committed, this,
-            [this, input, message = QString::fromUtf8(text)] { numberVerificationHandler(input, message); });
+        connect(
+            input, &PanelInput::committed, this, [this, input = input, message = QString::fromUtf8(text)] {
+                numberVerificationHandler(input, message);
+            });
     connect(net01_controltype, &ToggleValue::clicked, this, [this] {
         net01_controltype->setChecked(true);
         net02_controltype->setChecked(false);
