@@ -21,7 +21,7 @@ constexpr PagingLimit kOnePage{1 << 20, 1};
 DataHistoryGroup::DataHistoryGroup(QObject *parent)
     : Value(parent, "history_map_group"),
       linechart1(new PagedChart(this, PagedChart::Axis::TimeOfDay, kSeries, kOnePage,
-          [this](int first, const QString &date, PagedChart::Deliver deliver) {
+          [this](int first, const QString &date, const PagedChart::Deliver &deliver) {
               if (first > 1)
                   return deliver({});
               auto *request = new QueryConfigMessage(this);
