@@ -555,6 +555,36 @@ Farm demoFarm(
         Zone sows = zone(3, QStringLiteral("母猪舍"), {21, 1.5, 68, 700, 0, 0});
         sows.failedSensors = {QStringLiteral("nh3")};
         h.zones << sows;
+        h.remoteCode = 1000006; // also reached through the relay
+        farm.houses << h;
+    }
+    {
+        // A laying-hen house reached only through the relay.
+        House h;
+        h.id = 7;
+        h.enterprise = 8;
+        h.name = QStringLiteral("牧丰二号鸡舍");
+        h.type = 3;
+        h.typeChar = QLatin1Char('3');
+        h.remoteCode = 1000007;
+        h.users = {{QStringLiteral("jiadmin"), QStringLiteral("ji5566"), QStringLiteral("1")}};
+        h.zones << zone(1, QStringLiteral("蛋鸡一栋"), {24, 1, 60, 300, 0, 0});
+        Zone second = zone(2, QStringLiteral("蛋鸡二栋"), {23, 1, 62, 300, 0, 0});
+        second.channels = 2;
+        h.zones << second;
+        farm.houses << h;
+    }
+    {
+        // A house of the enterprise that the relay cannot reach: the chooser lists it without a code.
+        House h;
+        h.id = 8;
+        h.enterprise = 8;
+        h.name = QStringLiteral("牧丰三号牛舍");
+        h.type = 0;
+        h.typeChar = QLatin1Char('0');
+        h.offlineSince = now.addSecs(-3 * 3600);
+        h.users = {{QStringLiteral("niuadmin"), QStringLiteral("niu7788"), QStringLiteral("1")}};
+        h.zones << zone(1, QStringLiteral("犊牛舍"), {18, 3, 70, 500, 0, 0});
         farm.houses << h;
     }
 
@@ -581,6 +611,10 @@ Farm demoFarm(
     farm.accounts << CloudAccount{yunguest, {2, 4}};
     farm.accounts << CloudAccount{
         {QStringLiteral("mufeng"), QStringLiteral("mu2024"), QStringLiteral("1")}, {6}};
+    // The livestock enterprise's own account, for the desktop edition.
+    farm.accounts << CloudAccount{
+        {QStringLiteral("muyuan"), QStringLiteral("mu2026"), QStringLiteral("1")}, {6, 7, 8}};
+    farm.enterprises = {{7, QStringLiteral("绿野农业")}, {8, QStringLiteral("牧丰畜牧")}};
     return farm;
 }
 

@@ -1,5 +1,7 @@
 #include "Farm.h"
 
+#include <QRegularExpression>
+
 #include "Wire.h"
 
 #include <QTimeZone>
@@ -201,11 +203,65 @@ QByteArray Farm::memoryReply(const House &house, const Zone &zone, const QDateTi
     };
     QStringList items;
     items << item(QStringLiteral("temprature"), zone.channels, 4) << item(QStringLiteral("wet"), 2, 12)
-          << item(QStringLiteral("co2Density"), 1, 0) << item(QStringLiteral("light"), 0, 0);
+          << item(QStringLiteral("co2Density"), 1, 0) << item(QStringLiteral("light"), 1, 0);
     for (int unused = 4; unused <= 9; ++unused)
         items << QStringLiteral("0#0");
     items << item(QStringLiteral("nh3"), 2, 2) << item(QStringLiteral("h2s"), 1, 0);
     return items.join(QLatin1Char('^')).toUtf8();
+}
+
+std::optional<QString> Farm::dayFile(const House &house, const QString &path, const QDateTime &now) const
+{
+    static const QRegularExpression shape(QStringLiteral("^data/(\\d{1,9})/(\\d{4})/(\\d{8})\\.dat$"));
+    const QRegularExpressionMatch m = shape.match(path);
+    if (!m.hasMatch() || m.captured(3).left(4) != m.captured(2))
+        return std::nullopt;
+    const Zone *zone = const_cast<House &>(house).zone(m.captured(1).toInt());
+    const QDate day = QDate::fromString(m.captured(3), QStringLiteral("yyyyMMdd"));
+    if (!zone || !day.isValid() || day > now.date())
+        return std::nullopt;
+    const auto tenth = [](const QString &v) { return v == kFailed ? v : QString::number(v.toDouble() / 10); };
+    QStringList records;
+    for (int minute = 0; minute < 24 * 60; minute += 10) {
+        const QDateTime at(day, QTime(minute / 60, minute % 60));
+        if (at > now)
+            break;
+        const Readings r = readings(house, *zone, at);
+        const QStringList items = QString::fromUtf8(memoryReply(house, *zone, at)).split(QLatin1Char('^'));
+        const auto main = [&](int i) { return items.value(i).section(QLatin1Char('#'), 0, 0); };
+        records << QStringList{QString::number(zone->serial),
+            at.toString(QStringLiteral("yyyyMMdd HH:mm:ss")), QStringLiteral("0"),
+            tenth(r.value(QStringLiteral("temprature"))), tenth(r.value(QStringLiteral("wet"))),
+            r.value(QStringLiteral("co2Density")), r.value(QStringLiteral("light")), QStringLiteral("0"),
+            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), main(10),
+            main(11)}
+                       .join(QLatin1Char('#'));
+    }
+    return records.join(QLatin1Char('^'));
+}
+
+QString Farm::enterpriseList(const CloudAccount &account, bool houses, int enterprise) const
+{
+    QStringList records;
+    QList<int> seen;
+    for (int id : account.houses) {
+        const House *h = house(id);
+        if (!h)
+            continue;
+        if (!houses) {
+            if (!seen.contains(h->enterprise)) {
+                seen << h->enterprise;
+                records << QString::number(h->enterprise) + QLatin1Char('|')
+                        + enterprises.value(h->enterprise);
+            }
+        } else if (h->enterprise == enterprise) {
+            QString record = QString::number(h->id) + QLatin1Char('|') + h->name;
+            if (h->remoteCode)
+                record += QLatin1Char('|') + QString::number(h->remoteCode);
+            records << record;
+        }
+    }
+    return records.join(QLatin1Char('^'));
 }
 
 QByteArray Farm::zoneQueryReply(const House &house, const QDateTime &now) const

@@ -128,6 +128,7 @@ public:
     int historyPageSize = 100; // records per reply of a day's or a month's history
     int historyEveryMinutes = 1; // a day holds one record per this many minutes
     QString cloudSignInError;
+    QMap<int, QString> enterprises; // names by enterprise id
 
     House *house(int id);
     const House *house(int id) const;
@@ -147,6 +148,13 @@ public:
     // One page of a zone's daily summaries of the month of `day`.
     QByteArray monthSummaryReply(
         const House &house, const Zone &zone, const QDate &day, int first, const QDateTime &now) const;
+    // A livestock zone's day file "data/<serial>/<yyyy>/<yyyymmdd>.dat": a record
+    // every ten minutes up to `now`, "serial#yyyyMMdd HH:mm:ss#0#temp#wet#co2#light#…#nh3#h2s"
+    // in ℃, %, ppm and lux; none for a day after `now`.
+    std::optional<QString> dayFile(const House &house, const QString &path, const QDateTime &now) const;
+    // Message 309: the account's enterprises ("id|name"), or the houses of one
+    // ("id|name|remote code", the code left out for a house reached only directly).
+    QString enterpriseList(const CloudAccount &account, bool houses, int enterprise) const;
     // One page of an account's houses, as the cloud sign-in carries it.
     QString houseListText(const CloudAccount &account, int page, const QDateTime &now) const;
     // The local monitor's list of the houses on the farm network that a user reaches; empty when none.

@@ -73,8 +73,11 @@ QByteArray fetchFile(MessageCall &c)
     if (path == kCataloguePath)
         return fileReply(catalogueText());
     const auto it = c.house->files.constFind(path);
-    if (it == c.house->files.constEnd())
+    if (it == c.house->files.constEnd()) {
+        if (const auto day = c.farm.dayFile(*c.house, path, c.now))
+            return fileReply(*day);
         return ("err no such file: " + path).toUtf8();
+    }
     return fileReply(*it);
 }
 
@@ -144,6 +147,19 @@ QByteArray cloudFetchFile(MessageCall &c)
     if (path != kCataloguePath)
         return ("err no such file: " + path).toUtf8();
     return fileReply(catalogueText());
+}
+
+// 309 on the cloud: the account's enterprises, or the houses of one of them.
+QByteArray enterpriseList(MessageCall &c)
+{
+    c.in.take("messageCode");
+    const QString code = c.in.take("usercode");
+    c.in.take("page");
+    c.in.take("size");
+    const bool houses = c.in.take("type") == QLatin1String("1");
+    const int enterprise = c.in.take("id").toInt();
+    const CloudAccount *account = c.farm.account(code);
+    return account ? c.farm.enterpriseList(*account, houses, enterprise).toUtf8() : QByteArray();
 }
 
 // 12 and 52: one page of a zone's history of a day, or of its summaries of a month.
@@ -788,6 +804,7 @@ const QList<HandlerEntry> &handlers()
         {Scope::Controller, 50, daylightSum},
         {Scope::Cloud, 84, cloudSignIn},
         {Scope::Cloud, 10, cloudFetchFile},
+        {Scope::Cloud, 309, enterpriseList},
         {Scope::Controller, 41, queryUsers},
         {Scope::Controller, 42, queryRooms},
         {Scope::Controller, 43, updateUser},

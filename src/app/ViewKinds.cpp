@@ -68,6 +68,7 @@ constexpr Kind kKinds[] = {
     {"MultiLightSunsetSetupView", "Views/Light"},
     {"DailySetupView", "Views/Light"},
     {"LightPeriodView", "Views/Light"},
+    {"WinLogin", "Views/FarmDesk"},
 };
 } // namespace
 

@@ -25,4 +25,5 @@ void registerViewKinds(Navigator &navigator);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_VideoPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_HomeLightPlugin)                                                      \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LightPlugin)                                                          \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_WindowPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_WindowPlugin)                                                         \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmDeskPlugin)

@@ -1,5 +1,9 @@
 #include "HouseTypeUtils.h"
 
+#include "CommonInformation.h"
+#include "HttpExchange.h"
+#include "SavedSignIns.h"
+
 #include "Properties.h"
 
 #include <QFile>
@@ -121,4 +125,16 @@ QString HouseTypeUtils::storeDownloaded(const QByteArray &body)
         return QStringLiteral("无法保存系统配置");
     loadHouseTypeStrings();
     return {};
+}
+
+void HouseTypeUtils::download(QObject *context, std::function<void(const QString &problem)> done)
+{
+    const QUrl url(CommonInformation::get().settings.catalogue_url);
+    HttpExchange::get(
+        context, url, 30000, [done = std::move(done)](const QByteArray &body, const QString &failure) {
+            const QString problem = failure.isEmpty() ? storeDownloaded(body) : failure;
+            if (problem.isEmpty())
+                CheckVersion::updated();
+            done(problem);
+        });
 }

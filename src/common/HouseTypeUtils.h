@@ -1,6 +1,8 @@
 #pragma once
 #include <QMap>
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct HouseNet {
@@ -38,6 +40,9 @@ public:
     // Stores a catalogue downloaded over HTTP and loads it; gives why not, or
     // an empty text. A body that is no XML document leaves the file as it was.
     static QString storeDownloaded(const QByteArray &body);
+    // Fetches the catalogue from the configured address, stores it and records
+    // the program version; `done` learns why it failed, or an empty text.
+    static void download(QObject *context, std::function<void(const QString &problem)> done);
     // The entry of a house-type code, or the built-in captions.
     static HouseTypeString lookup(int code);
 };

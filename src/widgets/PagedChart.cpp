@@ -117,7 +117,8 @@ double PagedChart::position(const HistoryRecord &record, int index) const
         const qsizetype colon = date.indexOf(QLatin1Char(':'));
         bool okMinute = false;
         const int hour = date.left(colon).toInt(&ok);
-        const int minute = date.mid(colon + 1).toInt(&okMinute);
+        // "HH:mm" or "HH:mm:ss"
+        const int minute = date.mid(colon + 1, 2).toInt(&okMinute);
         if (colon > 0 && ok && okMinute)
             return hour * 60 + minute;
     } else {

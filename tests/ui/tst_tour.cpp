@@ -56,7 +56,7 @@ const QStringList kQuiet = {QStringLiteral("GreenHouseLoginView"), QStringLitera
     QStringLiteral("ChangePasswordView"), QStringLiteral("OrvelChangePasswordView"),
     QStringLiteral("OrvelUserView"), QStringLiteral("RoomListWinView"),
     QStringLiteral("OrvelRoomConstraintView"), QStringLiteral("LocalAccessLoginView"),
-    QStringLiteral("BreedingLogin"), QStringLiteral("UserView")};
+    QStringLiteral("BreedingLogin"), QStringLiteral("UserView"), QStringLiteral("WinLogin")};
 // Kinds that belong to the cloud account rather than to the signed-in house.
 const QStringList kCloud = {QStringLiteral("OrvelRoomListView"), QStringLiteral("BreedingOrvelRoomListView"),
     QStringLiteral("OrvelChangePasswordView"), QStringLiteral("OrvelUserView"),

@@ -4,12 +4,12 @@
 #include "Communication.h"
 #include "ConfigMessages.h"
 #include "HouseTypeUtils.h"
-#include "HttpExchange.h"
 #include "LoginRequest.h"
 #include "OrvelLoginRequest.h"
 #include "Platform.h"
 #include "Popups.h"
 #include "SavedSignIns.h"
+#include "SignInModes.h"
 
 #include <QDesktopServices>
 #include <QQuickWindow>
@@ -105,12 +105,8 @@ void GreenHouseLoginView::created()
 
 void GreenHouseLoginView::downloadHttp(bool asked)
 {
-    const QUrl url(CommonInformation::get().settings.catalogue_url);
-    HttpExchange::get(this, url, 30000, [this, asked](const QByteArray &body, const QString &failure) {
+    HouseTypeUtils::download(this, [this, asked](const QString &problem) {
         setDownloading(false);
-        const QString problem = failure.isEmpty() ? HouseTypeUtils::storeDownloaded(body) : failure;
-        if (problem.isEmpty())
-            CheckVersion::updated();
         if (!asked)
             return;
         alert(problem.isEmpty() ? QStringLiteral("下载成功!") : problem);
@@ -164,19 +160,6 @@ void GreenHouseLoginView::onDownloaded(const QString &catalogue)
     alert(passed ? QStringLiteral("下载成功!") : QStringLiteral("下载失败!"));
 }
 
-GreenHouseLoginView::Mode GreenHouseLoginView::mode() const
-{
-    if (hosted())
-        return Mode::Hosted;
-    if (locallogin->checked())
-        return Mode::Local;
-    if (testlogin->checked())
-        return Mode::Monitor;
-    if (orvellogin->checked())
-        return Mode::Cloud;
-    return Mode::Default;
-}
-
 void GreenHouseLoginView::bt_login_clickHandler()
 {
     auto &ci = CommonInformation::get();
@@ -186,50 +169,31 @@ void GreenHouseLoginView::bt_login_clickHandler()
     // What goes out is what the reply acts on, whatever the inputs say by then.
     const QString user = usercode->normalised();
     const QString password = userpass->normalised();
-    const Mode m = mode();
-    switch (m) {
-    case Mode::Hosted: {
+    if (hosted()) {
         HostConnection::setServerip(serverAddr);
         HostConnection::setPort(serverPort.toLongLong());
         auto *request = new LoginRequest(this);
         request->login(user, password, [this](const LoginReply &reply) { onHostedReply(reply); });
         return;
     }
-    case Mode::Monitor:
-        ci.usercode = usercode->text();
-        ci.monitorUsercode = ci.usercode;
-        SavedSignIns::savePair(SavedSignIns::monitor, user, password);
-        ci.roomListStatus = true;
-        open(QStringLiteral("LocalView"));
-        return;
-    case Mode::Cloud: {
-        ci.isOnOrvel = true;
-        HostConnection::setServerip(ci.orvelAddr());
-        HostConnection::setPort(PortDefine::baseport);
-        ci.loginType = QStringLiteral("1");
-        auto *request = new OrvelLoginRequest(this);
-        request->login(user, password, [this, user, password](const CloudReply &reply) {
+    const SignInModes::Mode m = SignInModes::mode({locallogin, orvellogin, testlogin});
+    SignInModes::send(
+        m, this, usercode->text(), user, password,
+        [this, m](const LoginReply &reply) { onHouseReply(m, reply); },
+        [this, user, password](const CloudReply &reply) {
             onCloudReply(user, password, reply.responseCode, reply.usertype, reply.houses);
         });
-        return;
-    }
-    case Mode::Local:
-        HostConnection::setServerip(ci.settings.local_address);
-        [[fallthrough]];
-    case Mode::Default: {
-        ci.isOnOrvel = false;
-        auto *request = new LoginRequest(this);
-        request->login(user, password, [this, m](const LoginReply &reply) { onHouseReply(m, reply); });
-        return;
-    }
+    if (m == SignInModes::Mode::Monitor) {
+        ci.roomListStatus = true;
+        open(QStringLiteral("LocalView"));
     }
 }
 
-void GreenHouseLoginView::onHouseReply(Mode m, const LoginReply &reply)
+void GreenHouseLoginView::onHouseReply(SignInModes::Mode m, const LoginReply &reply)
 {
     if (const auto failure = HouseSignIn::accept(reply))
         return alert(*failure);
-    if (m == Mode::Local)
+    if (m == SignInModes::Mode::Local)
         SavedSignIns::savePair(SavedSignIns::local, reply.user, reply.password);
     open(edition_.houseLanding);
 }
@@ -255,34 +219,15 @@ void GreenHouseLoginView::onHostedReply(const LoginReply &reply)
 void GreenHouseLoginView::onCloudReply(const QString &user, const QString &password, const QString &code,
     const QString &usertype, const QString &houses)
 {
-    auto &ci = CommonInformation::get();
     if (code != QLatin1String("00"))
         return alert(QStringLiteral("登录失败,请检查用户名密码"));
-    ci.passwd = password;
-    ci.usercode = user;
-    ci.usertype = usertype.trimmed();
-    ci.orvelUserType = ci.usertype;
-    ci.orvelHouses = houses.trimmed();
-    ci.orvelUserCode = user;
-    ci.orvelUserPwd = password;
-    ci.setOrvelAddr(HostConnection::getServerAddr());
-    ci.orvelPort = int(HostConnection::getPort());
-    SavedSignIns::savePair(SavedSignIns::cloud, user, password);
+    CloudSignIn::accept(user, password, {code, usertype, houses});
     open(edition_.cloudLanding);
 }
 
 void GreenHouseLoginView::checkbox_clickHandler(ToggleValue *clicked)
 {
-    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
-        if (box != clicked)
-            box->setChecked(false);
-    const SavedSignIns::Pair pair = clicked == locallogin ? SavedSignIns::local
-        : clicked == orvellogin                           ? SavedSignIns::cloud
-                                                          : SavedSignIns::monitor;
-    if (const auto saved = SavedSignIns::readPair(pair)) {
-        usercode->setText(saved->first);
-        userpass->setText(saved->second);
-    }
+    SignInModes::clicked(clicked, {locallogin, orvellogin, testlogin}, usercode, userpass);
 }
 
 void GreenHouseLoginView::bt_exit_clickHandler() { quit(); }

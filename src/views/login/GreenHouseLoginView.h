@@ -1,4 +1,5 @@
 #pragma once
+#include "SignInModes.h"
 #include "Values.h"
 #include "View.h"
 
@@ -65,13 +66,11 @@ protected:
     void created() override;
 
 private:
-    enum class Mode { Local, Cloud, Monitor, Default, Hosted };
-    Mode mode() const;
     bool hosted() const;
     void download();
     void downloadHttp(bool asked);
     void onDownloaded(const QString &catalogue);
-    void onHouseReply(Mode mode, const LoginReply &reply);
+    void onHouseReply(SignInModes::Mode mode, const LoginReply &reply);
     void onHostedReply(const LoginReply &reply);
     void onCloudReply(const QString &user, const QString &password, const QString &code,
         const QString &usertype, const QString &houses);

@@ -88,13 +88,20 @@ void QueryConfigMessage::reload()
         });
 }
 
-void QueryConfigMessage::queryTextFile(const QString &path, std::function<void(const QString &)> callback)
+void QueryConfigMessage::queryTextFile(
+    const QString &path, std::function<void(const QString &)> callback, std::function<void()> failed)
 {
     set(1, CommonInformation::get().serial());
     set(2, path);
-    send([callback = std::move(callback)](const QByteArray &reply) {
+    send([callback = std::move(callback), failed = std::move(failed)](const QByteArray &reply) {
+        const auto text = fileText(reply);
+        if (!text) {
+            if (failed)
+                failed();
+            return;
+        }
         if (callback)
-            callback(reply.size() > 9 ? QString::fromUtf8(reply.mid(9)) : QString(""));
+            callback(*text);
     });
 }
 

@@ -19,7 +19,10 @@ public:
     // menu opened, once the configuration has arrived.
     static void reload();
     // Fetches any text file; the callback gets the reply from its tenth character on.
-    void queryTextFile(const QString &path, std::function<void(const QString &)> callback);
+    // A refusal ("err…", such as a file that does not exist) or a cut reply is
+    // no file text: it goes to `failed` instead.
+    void queryTextFile(const QString &path, std::function<void(const QString &)> callback,
+        std::function<void()> failed = {});
 
     static QString configPath(const QString &serial);
     // The file text of a reply when it is whole, else none.

@@ -11,6 +11,7 @@ const QString kRed = QStringLiteral("#ff0000");
 const QString kListGreen = QStringLiteral("#5cc93c");
 const QString kWallGreen = QStringLiteral("#00ff00");
 const QString kYellow = QStringLiteral("#ffff00");
+const QString kDeskBlue = QStringLiteral("#0000ff");
 const QString kListValue = QStringLiteral("#ff6c00");
 
 QString field(const QStringList &list, qsizetype i) { return i < list.size() ? list[i] : QString(); }
@@ -72,7 +73,7 @@ int pieceCount(const QString &text) { return int(text.split(QLatin1Char('^')).si
 void updateItemData(HouseRoomItem &item, const QStringList &house, const QStringList &zone, Form form)
 {
     const bool list = form == Form::List;
-    const QString green = list ? kListGreen : kWallGreen;
+    const QString green = list ? kListGreen : form == Form::Wall ? kWallGreen : kDeskBlue;
     item.name = field(house, 0);
     item.addr = field(house, 1);
     item.port = field(house, 2);

@@ -31,7 +31,9 @@ struct HouseRoomItem {
 // comma-separated fields, "@" and its zones split by "#", each zone's fields
 // split by "|".
 namespace HouseList {
-enum class Form { List, Wall };
+// List: the cloud house lists; Wall: the monitoring wall; Desk: the all-zones
+// list of the livestock desktop window, the wall's texts in its own colours.
+enum class Form { List, Wall, Desk };
 // Calls `zone` for every zone in walk order with the house and zone fields.
 void walk(const QString &text,
     const std::function<void(const QStringList &house, const QStringList &zone, int index)> &zone);

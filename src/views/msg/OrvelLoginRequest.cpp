@@ -2,6 +2,7 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "SavedSignIns.h"
 
 OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
 {
@@ -56,4 +57,19 @@ void OrvelLoginRequest::loginExtern(Communication *comm, const QString &usercode
                 callback_(out);
         },
         comm);
+}
+
+void CloudSignIn::accept(const QString &user, const QString &password, const CloudReply &reply)
+{
+    auto &ci = CommonInformation::get();
+    ci.passwd = password;
+    ci.usercode = user;
+    ci.usertype = reply.usertype.trimmed();
+    ci.orvelUserType = ci.usertype;
+    ci.orvelHouses = reply.houses.trimmed();
+    ci.orvelUserCode = user;
+    ci.orvelUserPwd = password;
+    ci.setOrvelAddr(HostConnection::getServerAddr());
+    ci.orvelPort = int(HostConnection::getPort());
+    SavedSignIns::savePair(SavedSignIns::cloud, user, password);
 }

@@ -28,3 +28,10 @@ public:
 private:
     std::function<void(const CloudReply &)> callback_;
 };
+
+namespace CloudSignIn {
+// An accepted cloud sign-in of `user` and `password` (as sent): the account
+// becomes the signed-in one, its houses and the server it was reached on are
+// kept, and the pair is saved for the next start.
+void accept(const QString &user, const QString &password, const CloudReply &reply);
+} // namespace CloudSignIn

@@ -1,0 +1,366 @@
+#include "CommonInformation.h"
+#include "DataHistoryGroup.h"
+#include "Device.h"
+#include "EnterpriseList.h"
+#include "FarmFixture.h"
+#include "MainWIndow.h"
+#include "SavedSignIns.h"
+#include "TestSuites.h"
+
+namespace {
+QString card(QObject *window, const char *name, const char *property = "title")
+{
+    return window->property(name).value<QObject *>()->property(property).toString();
+}
+QObject *part(QObject *owner, const char *name) { return owner->property(name).value<QObject *>(); }
+QString screens()
+{
+    const QString folder = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral(".")) + "/screens";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Starts the desktop edition on a screen of `size` and signs the livestock account in to the cloud.
+QObject *signInDesk(FarmFixture &f, QSize size)
+{
+    Device::setScreenSize(size);
+    f.start();
+    if (f.kind() != QLatin1String("WinLogin")
+        || !QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
+        return nullptr;
+    f.screenshot().save(
+        screens() + QStringLiteral("/WinLogin-%1x%2.png").arg(size.width()).arg(size.height()));
+    f.type(QStringLiteral("usercode_windows"), QStringLiteral("MuYuan "));
+    f.type(QStringLiteral("userpass_windows"), QStringLiteral("mu2026"));
+    f.click(QStringLiteral("bt_login1"));
+    if (!QTest::qWaitFor([&] { return f.find(QStringLiteral("MainWIndow")); }, 5000))
+        return nullptr;
+    return f.find(QStringLiteral("MainWIndow"));
+}
+// Chooses house `row` of the first enterprise and signs in to it.
+bool enterHouse(FarmFixture &f, QObject *win, int row, const QString &user, const QString &password)
+{
+    auto *houses = qobject_cast<QAbstractItemModel *>(part(part(win, "selectroom"), "roomlist"));
+    if (!QTest::qWaitFor([&] { return f.find(QStringLiteral("ent_list_0")); }, 5000))
+        return false;
+    f.click(QStringLiteral("ent_list_0"));
+    if (!QTest::qWaitFor([&] { return houses->rowCount() > row; }, 5000))
+        return false;
+    f.click(QStringLiteral("roomlist_%1").arg(row));
+    f.click(QStringLiteral("btn_choose"));
+    f.type(QStringLiteral("usercode"), user);
+    f.type(QStringLiteral("password"), password);
+    return f.click(QStringLiteral("btn_ok"));
+}
+} // namespace
+
+// The livestock desktop edition against the stand-in's livestock enterprise.
+class TestFarmDesk : public QObject {
+    Q_OBJECT
+private slots:
+    void signInToGasCards()
+    {
+        FarmFixture f(QStringLiteral("127.0.185"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        QObject *win = signInDesk(f, {1366, 768});
+        QVERIFY(win);
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QVERIFY(!f.find(QStringLiteral("Login")));
+        QCOMPARE(CommonInformation::get().orvelAddr(), f.farm.options().cloudAddress);
+        QCOMPARE(CommonInformation::get().orvelPort, 3550);
+        QCOMPARE(f.farm.heard(84).first().message, QStringLiteral("08406muyuan06mu202600011"));
+        // The chooser asks the cloud for the account's enterprises.
+        QTRY_VERIFY(!f.farm.heard(309).isEmpty());
+        QCOMPARE(f.farm.heard(309).first().message, QStringLiteral("30906muyuan25010010"));
+        auto *all = qobject_cast<QAbstractItemModel *>(part(win, "house_lists"));
+        QTRY_COMPARE(all->rowCount(), 6);
+
+        auto *houses = qobject_cast<QAbstractItemModel *>(part(part(win, "selectroom"), "roomlist"));
+        QVERIFY(f.click(QStringLiteral("ent_list_0")));
+        QTRY_COMPARE(houses->rowCount(), 3);
+        QCOMPARE(f.farm.heard(309).last().message, QStringLiteral("30906muyuan25010118"));
+        QCOMPARE(
+            houses->data(houses->index(0, 0), Qt::UserRole + 1).toString(), QStringLiteral("牧丰一号畜舍"));
+        // A house that the relay cannot reach cannot be chosen.
+        QVERIFY(f.click(QStringLiteral("roomlist_2")));
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/ChooseRoomGroup.png")));
+        QVERIFY(f.click(QStringLiteral("btn_choose")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请进入的畜舍"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // A wrong password: nothing of a house is read afterwards.
+        QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("wrong")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请检查用户名密码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.farm.heard(40).last().operation == QLatin1String("requestRemote"));
+        f.tick(5000);
+        QTest::qWait(100);
+        QVERIFY(f.farm.heard(9).isEmpty());
+
+        f.type(QStringLiteral("password"), QStringLiteral("mu6688"));
+        QVERIFY(f.click(QStringLiteral("btn_ok")));
+        QTRY_COMPARE(f.farm.heard(40).last().message, QStringLiteral("04007muadmin06mu6688"));
+        QTRY_VERIFY(f.find(QStringLiteral("room2")));
+        QCOMPARE(f.farm.heard(9).last().house, 6);
+        QVERIFY(f.click(QStringLiteral("room2")));
+        QTRY_VERIFY(!f.farm.heard(308).isEmpty());
+        QCOMPARE(f.farm.heard(308).last().message, QStringLiteral("30807muadmin13"));
+        QTRY_VERIFY(card(win, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
+        // Values carry no unit; each card shows its own, the gases in mg/m³.
+        QVERIFY(!card(win, "sensor_tempertaure").endsWith(QStringLiteral("℃")));
+        QCOMPARE(card(win, "sensor_tempertaure", "unit"), QStringLiteral("℃"));
+        QCOMPARE(card(win, "sensor_co2", "unit"), QStringLiteral("mg/m³"));
+        QCOMPARE(card(win, "sensor_nh4"), QStringLiteral("氨气:故障"));
+        QVERIFY(card(win, "sensor_h2s").startsWith(QStringLiteral("硫化氢:")));
+        // The all-zones refresh keeps to the cloud account.
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 3);
+        QCOMPARE(f.farm.heard(84).last().message, QStringLiteral("08406muyuan06mu202600011"));
+        QCOMPARE(CommonInformation::get().usertype, QStringLiteral("1"));
+        QTest::qWait(200);
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1366x768.png")));
+
+        // One gas poll runs, every 10 s.
+        const int polls = f.farm.heard(308).size();
+        f.tick(9999);
+        QCOMPARE(f.farm.heard(308).size(), polls);
+        f.tick(1);
+        QTRY_COMPARE(f.farm.heard(308).size(), polls + 1);
+    }
+
+    void historyAndFullHd()
+    {
+        FarmFixture f(QStringLiteral("127.0.186"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        QObject *win = signInDesk(f, {1920, 1080});
+        QVERIFY(win);
+        auto *history = part(win, "history_map_group");
+        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("ji5566")));
+        QTRY_VERIFY(f.find(QStringLiteral("room1")));
+        // Nothing is asked before a zone has been picked.
+        QVERIFY(f.click(QStringLiteral("btn_history")));
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QVERIFY(f.click(QStringLiteral("btn_close")));
+        // A laying-hen house shows no light reading.
+        QVERIFY(!f.find(QStringLiteral("light_value")));
+        QVERIFY(f.click(QStringLiteral("room1")));
+        QTRY_VERIFY(card(win, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1920x1080.png")));
+
+        QVERIFY(f.farm.heard(10).isEmpty());
+        QVERIFY(f.click(QStringLiteral("btn_history")));
+        auto *date = part(history, "tx_end_date");
+        const QString today = date->property("text").toString();
+        date->setProperty("text", QStringLiteral("2026061"));
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTest::qWait(100);
+        QVERIFY(f.farm.heard(10).isEmpty());
+        date->setProperty("text", today);
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_VERIFY(!f.farm.heard(10).isEmpty());
+        const QString path = QStringLiteral("data/2/%1/%2.dat").arg(today.left(4), today);
+        QVERIFY(f.farm.heard(10).last().message.endsWith(path));
+        QTRY_VERIFY(!history->property("datagrid").toList().isEmpty());
+        const int rows = history->property("datagrid").toList().size();
+        // The same day again: each record once.
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(f.farm.heard(10).size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(history->property("datagrid").toList().size(), rows);
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
+    }
+
+    void loginChecksTheShownForm()
+    {
+        FarmFixture f(QStringLiteral("127.0.188"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        // A first start whose download fails refuses every sign-in until one succeeds on demand.
+        standin::ReplyRule fail;
+        fail.kind = standin::ReplyRule::Drop;
+        fail.operation = QStringLiteral("GET");
+        fail.path = QStringLiteral("houseconfig");
+        fail.times = 1;
+        f.farm.addRule(fail);
+        // The saved cloud sign-in takes the place of the local one in the desktop form.
+        QVERIFY(
+            SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QVERIFY(
+            SavedSignIns::savePair(SavedSignIns::cloud, QStringLiteral("muyuan"), QStringLiteral("mu2026")));
+        Device::setScreenSize({1920, 1080});
+        f.start();
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QCOMPARE(part(f.view(), "usercode_windows")->property("text").toString(), QStringLiteral("muyuan"));
+        QTRY_VERIFY(!f.farm.heard().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(!f.popup(QStringLiteral("MessageBox")));
+        f.type(QStringLiteral("usercode_windows"), QStringLiteral("muyuan"));
+        f.type(QStringLiteral("userpass_windows"), QStringLiteral("mu2026"));
+        QVERIFY(f.click(QStringLiteral("bt_login1")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")),
+            QStringLiteral("首次签到，请点击左上角的图标下载系统配置"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.click(QStringLiteral("img_upd")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("下载成功!"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        // Blanks in the desktop form are refused, whatever the hidden phone form holds.
+        auto *view = f.view();
+        part(view, "usercode")->setProperty("text", QStringLiteral("muyuan"));
+        f.type(QStringLiteral("usercode_windows"), QStringLiteral("  "));
+        QVERIFY(f.click(QStringLiteral("bt_login1")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请输入您的用户代码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        // With the phone form shown (the update notice's cancel shows it), its inputs count.
+        part(view, "bt_cancel")->setProperty("visible", true);
+        QMetaObject::invokeMethod(part(view, "bt_cancel"), "trigger");
+        part(view, "userpass")->setProperty("text", QString());
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请输入您的密码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        // The multi-house mode records its user as typed and stays.
+        part(view, "userpass")->setProperty("text", QStringLiteral("Mu2026"));
+        part(view, "usercode")->setProperty("text", QStringLiteral(" MuYuan"));
+        QVERIFY(f.click(QStringLiteral("testlogin")));
+        part(view, "usercode")->setProperty("text", QStringLiteral(" MuYuan"));
+        part(view, "userpass")->setProperty("text", QStringLiteral("Mu2026"));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(CommonInformation::get().usercode, QStringLiteral(" MuYuan"));
+        QCOMPARE(SavedSignIns::readPair(SavedSignIns::monitor)->first, QStringLiteral("muyuan"));
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QVERIFY(f.farm.heard(40).isEmpty() && f.farm.heard(84).isEmpty());
+    }
+
+    void switchingHousesAndZones()
+    {
+        FarmFixture f(QStringLiteral("127.0.189"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        auto *win = qobject_cast<MainWIndow *>(signInDesk(f, {1366, 768}));
+        QVERIFY(win);
+        // Before any house nothing of a camera is asked.
+        QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QTRY_VERIFY(f.find(QStringLiteral("room2")));
+        QVERIFY(f.click(QStringLiteral("btn_left")));
+        QVERIFY(f.click(QStringLiteral("btn_stop")));
+        QTest::qWait(100);
+        QVERIFY(f.farm.heard(53).isEmpty());
+        // This house has no camera.
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("您的摄像头未接入当前系统!"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+
+        QVERIFY(f.click(QStringLiteral("room0")));
+        QTRY_VERIFY(!card(win, "sensor_tempertaure").isEmpty());
+        QVERIFY(f.click(QStringLiteral("room1")));
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("2"));
+        QTRY_COMPARE(f.farm.heard(308).last().message, QStringLiteral("30807muadmin12"));
+        const int gas = f.farm.heard(308).size();
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(308).size(), gas + 1);
+
+        // The worked card examples, with the window's own scales.
+        QStringList items(12, QStringLiteral("0#0"));
+        items[0] = QStringLiteral("235#5#230#240");
+        items[2] = QStringLiteral("500#1#500");
+        win->onDataReturn(items);
+        QCOMPARE(card(win, "sensor_tempertaure"), QStringLiteral("温度:23.50"));
+        QCOMPARE(part(win, "sensor_tempertaure")->property("lines").toStringList().mid(0, 2),
+            (QStringList{QStringLiteral("第1路23.00"), QStringLiteral("第3路24.00")}));
+        QCOMPARE(card(win, "sensor_co2"), QStringLiteral("CO2:982.00"));
+        // A reply of four items leaves the gas cards as they were.
+        const QString ammonia = card(win, "sensor_nh4");
+        win->onDataReturn(items.mid(0, 4));
+        QCOMPARE(card(win, "sensor_nh4"), ammonia);
+
+        // Another house: both polls stop as the login goes out, and the cards wait for a pick.
+        QVERIFY(f.click(QStringLiteral("btn_change")));
+        const int rooms = f.farm.heard(9).size();
+        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("ji5566")));
+        QCOMPARE(card(win, "sensor_tempertaure"), QString());
+        QCOMPARE(CommonInformation::get().serial(), QString());
+        QTRY_COMPARE(f.farm.heard(9).size(), rooms + 1);
+        QCOMPARE(f.farm.heard(9).last().house, 7);
+        const int after = f.farm.heard(308).size();
+        f.tick(10000);
+        QTest::qWait(100);
+        QCOMPARE(f.farm.heard(308).size(), after);
+        QTRY_COMPARE(f.farm.heard(9).size(), rooms + 3);
+    }
+
+    void zoneRowRecord()
+    {
+        QList<Field> fields = QueryRoomListRequest::recordFields();
+        for (Field &field : fields)
+            field.setStringData(QStringLiteral("0"));
+        fields[ZoneRecord::serial].setStringData(QStringLiteral("4"));
+        fields[ZoneRecord::temprature].setStringData(QStringLiteral("65535"));
+        fields[ZoneRecord::wet].setStringData(QStringLiteral("230"));
+        fields[ZoneRecord::comm_status].setStringData(QStringLiteral("1"));
+        fields[ZoneRecord::control_type].setStringData(QStringLiteral("2"));
+        ZoneExtraLists extra;
+        extra.lists[ZoneExtraLists::co2 - 1] = {QStringLiteral("65535")};
+        extra.lists[ZoneExtraLists::radiation - 1] = {QStringLiteral("12345")};
+        const WinRoomRecord r = WinRoomRecord::of(ZoneRecord{fields, {}}, extra, 0);
+        QCOMPARE(r.name, QStringLiteral("4号"));
+        QCOMPARE(r.temperature + r.tem_color, QStringLiteral("故障#ff0000"));
+        QCOMPARE(r.wet + r.wet_color, QStringLiteral("23#000000"));
+        QCOMPARE(r.comm + r.comm_color, QStringLiteral("在线#5cc93c"));
+        QCOMPARE(r.control + r.control_color, QStringLiteral("半自动#ffff00"));
+        QCOMPARE(*r.co2, QStringLiteral("0"));
+        QCOMPARE(*r.radiation, QStringLiteral("123.45"));
+        QVERIFY(!r.photosynthesis);
+    }
+
+    void dayFileRecords()
+    {
+        const auto records = DataHistoryGroup::read(
+            QStringLiteral("1#20260601 08:10:00#0#23.5#61#450#800#0#0#0#0#0#9#2^^2#short#0#22"));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].value(QStringLiteral("date")), QStringLiteral("08:10:00"));
+        QCOMPARE(records[0].value(QStringLiteral("datefull")), QStringLiteral("20260601 08:10:00"));
+        QCOMPARE(records[0].value(QStringLiteral("nh3")), QStringLiteral("9"));
+        QCOMPARE(records[0].value(QStringLiteral("h2s")), QStringLiteral("2"));
+        // A stamp of nine characters or fewer labels nothing; missing fields have no value.
+        QCOMPARE(records[1].value(QStringLiteral("date")), QString());
+        QCOMPARE(records[1].value(QStringLiteral("temperature")), QStringLiteral("22"));
+        QVERIFY(!records[1].has(QStringLiteral("wet")));
+        QCOMPARE(DataHistoryGroup::dayPath(QStringLiteral("3"), QStringLiteral("20260601")),
+            QStringLiteral("data/3/2026/20260601.dat"));
+    }
+
+    void enterpriseMessageOnTheWire()
+    {
+        FarmFixture f(QStringLiteral("127.0.187"));
+        QVERIFY(f.started);
+        f.start();
+        HostConnection::setServerip(f.farm.options().cloudAddress);
+        QString reply;
+        (new QueryEnterpriseList(f.view()))->query(QStringLiteral("abc"), [&](const QString &r) {
+            reply = r;
+        });
+        QTRY_COMPARE(f.farm.heard(309).size(), 1);
+        QCOMPARE(f.farm.heard(309).last().message, QStringLiteral("30903abc25010010"));
+        (new QueryEnterpriseList(f.view()))->queryRooms(QStringLiteral("abc"), QStringLiteral("12"), {});
+        QTRY_COMPARE(f.farm.heard(309).size(), 2);
+        QCOMPARE(f.farm.heard(309).last().message, QStringLiteral("30903abc250101212"));
+        // An enterprise id holds nine bytes at most.
+        (new QueryEnterpriseList(f.view()))
+            ->queryRooms(QStringLiteral("abc"), QStringLiteral("1234567890"), {});
+        QTRY_COMPARE(f.farm.heard(309).size(), 3);
+        QCOMPARE(f.farm.heard(309).last().message, QStringLiteral("30903abc2501019123456789"));
+    }
+
+    void enterpriseRecords()
+    {
+        const auto firms = QueryEnterpriseList::read(QStringLiteral("1|A^^2|B^3"), false);
+        QCOMPARE(firms.size(), 2);
+        QCOMPARE(firms[1].labelname, QStringLiteral("B"));
+        const auto houses = QueryEnterpriseList::read(QStringLiteral("7|一号鸡舍|10000001^8|牛舍"), true);
+        QCOMPARE(houses[0].labelname, QStringLiteral("一号畜舍"));
+        QCOMPARE(houses[0].remote, QStringLiteral("10000001"));
+        QCOMPARE(houses[1].labelname, QStringLiteral("畜舍"));
+        QCOMPARE(houses[1].remote, QString());
+    }
+};
+
+TW_TEST_SUITE(TestFarmDesk);
+#include "tst_farmdesk.moc"
