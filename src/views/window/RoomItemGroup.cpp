@@ -146,9 +146,9 @@ void RoomItemGroup::showItem()
 
     title->setText(data_.name + data_.roomid + QStringLiteral("号区:") + data_.house_comm);
     QString background = background_;
-    if (data_.house_comm == QLatin1String("在线"))
+    if (data_.house_comm == QStringLiteral("在线"))
         background = QStringLiteral("#ffffff");
-    else if (data_.house_comm == QLatin1String("离线"))
+    else if (data_.house_comm == QStringLiteral("离线"))
         background = kRed;
     if (background != background_) {
         background_ = background;
