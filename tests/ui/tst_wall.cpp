@@ -56,6 +56,14 @@ void openWallWith(AppFixture &f, const QString &houses)
     ci.passwd = ci.orvelUserPwd = QStringLiteral("yun2024");
     f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
 }
+// The laid-out tile of index i, once the wall's grid has placed it.
+QQuickItem *tileItem(AppFixture &f, int i)
+{
+    const QString name = QStringLiteral("tile%1").arg(i);
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor([&] { return (item = f.find(name)) != nullptr; }, 2000);
+    return item;
+}
 CloudReply accepted(const QString &houses) { return {QStringLiteral("00"), QStringLiteral("1"), houses}; }
 
 // A tile outside a wall, showing one zone in the wall's form.
@@ -199,7 +207,7 @@ private slots:
 
         const int before = f.farm.heard(84).size();
         for (const char *button : {"btn_big", "btn_small", "btn_big", "btn_small"}) {
-            QTRY_VERIFY(f.find(QStringLiteral("tile0")));
+            QTRY_VERIFY(tileItem(f, 0));
             QVERIFY(f.click(QLatin1String(button)));
         }
         QTRY_COMPARE(f.farm.heard(84).size(), before + 4);
@@ -213,7 +221,7 @@ private slots:
         QCOMPARE(f.farm.heard(84).last().message, QStringLiteral("08409farmadmin07yun202400011"));
 
         // The factor outlives the wall; sum counts the tiles of the new wall only.
-        QTRY_VERIFY(f.find(QStringLiteral("tile0")));
+        QTRY_VERIFY(tileItem(f, 0));
         QVERIFY(f.click(QStringLiteral("btn_big")));
         QCOMPARE(RoomListWinView::multiple, 2.6);
         QTRY_COMPARE(wallOf(f)->tiles->count(), 12);
@@ -471,11 +479,11 @@ private slots:
         auto *wall = wallOf(f);
         QVERIFY(wall->tiles->at(0)->isDemonstration());
         QVERIFY(!wall->tiles->at(1)->isDemonstration());
-        QVERIFY(f.click(f.find(QStringLiteral("roompic"), f.find(QStringLiteral("tile1")))));
+        QVERIFY(f.click(f.find(QStringLiteral("roompic"), tileItem(f, 1))));
         QTest::qWait(50);
         QVERIFY(!f.find(QStringLiteral("ShowVideoTitleView")));
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(f.click(f.find(QStringLiteral("roompic"), f.find(QStringLiteral("tile0")))));
+            QVERIFY(f.click(f.find(QStringLiteral("roompic"), tileItem(f, 0))));
             QTRY_VERIFY(f.find(QStringLiteral("ShowVideoTitleView")));
             if (round == 0)
                 f.screenshot().save(kScreens + QStringLiteral("wall-demonstration.png"));
@@ -503,12 +511,12 @@ private slots:
         auto &ci = CommonInformation::get();
         QTRY_VERIFY(wall->tiles->at(0)->roompic->shown());
 
-        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), f.find(QStringLiteral("tile1")))));
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 1))));
         OrvelLoginOutBox *second = wall->tiles->at(1)->box();
         QVERIFY(second && second->shown());
         QCOMPARE(second->width(), 480);
         QVERIFY(!RoomListWinView::timeout.pending());
-        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), f.find(QStringLiteral("tile0")))));
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 0))));
         OrvelLoginOutBox *box = wall->tiles->at(0)->box();
         QVERIFY(box->shown());
         QVERIFY(!second->shown());
@@ -548,7 +556,7 @@ private slots:
         QCOMPARE(f.farm.heard(84).last().message, QStringLiteral("08409farmadmin07yun202400011"));
 
         // The box is kept with what it holds; an accepted password is remembered as typed.
-        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), f.find(QStringLiteral("tile0")))));
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 0))));
         QCOMPARE(wall->tiles->at(0)->box(), box);
         QCOMPARE(box->password->text(), QStringLiteral("lvye01"));
         f.type(QStringLiteral("password"), QStringLiteral("LvYe01"));
@@ -563,7 +571,7 @@ private slots:
         // A new box of that house starts with the remembered password.
         HouseEntry::restoreCloud();
         f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
-        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), f.find(QStringLiteral("tile0")))));
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 0))));
         QCOMPARE(wallOf(f)->tiles->at(0)->box()->password->text(), QStringLiteral("LvYe01"));
     }
 
@@ -576,7 +584,7 @@ private slots:
         const QSize phone = f.window()->size();
         Device::setScreenSize(QSize(1920, 1080));
         QVERIFY(openWall(f));
-        QVERIFY(f.click(f.find(QStringLiteral("bt_alarm"), f.find(QStringLiteral("tile5")))));
+        QVERIFY(f.click(f.find(QStringLiteral("bt_alarm"), tileItem(f, 5))));
         QTRY_COMPARE(f.kind(), QStringLiteral("OrvelRoomConstraintView"));
         auto &ci = CommonInformation::get();
         QCOMPARE(ci.serial(), QStringLiteral("2"));

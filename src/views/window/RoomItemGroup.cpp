@@ -80,6 +80,13 @@ LabelValue *RoomItemGroup::caption(const char *name, const char *text)
     return c;
 }
 
+QList<LabelValue *> RoomItemGroup::panelValues() const
+{
+    return positions_
+        + QList<LabelValue *>{
+            lb_comm, lb_control, lb_temperature, lb_wet, lb_light, lb_radiation, lb_photosyn, lb_co2Density};
+}
+
 QQmlListProperty<LabelValue> RoomItemGroup::positionList()
 {
     return {this, const_cast<QList<LabelValue *> *>(&positions_)};

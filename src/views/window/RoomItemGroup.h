@@ -117,6 +117,8 @@ public:
     bool torvane() const { return data_.housetype == HouseType::TORVANE; }
     // The eight position values; each carries its caption as its label.
     QList<LabelValue *> positions() const { return positions_; }
+    // Every value that the tile's panel paints.
+    QList<LabelValue *> panelValues() const;
     QQmlListProperty<LabelValue> positionList();
 
     // The tile's password box, made on first use and kept.

@@ -5,7 +5,8 @@ import Tendwell.Widgets
 import Tendwell.Views.Window
 
 // One tile of the wall, laid out at the size of the smallest cell and scaled
-// to its own; its password box opens over it at the cell's size.
+// to its own; its password box opens over it at the cell's size. The wall's
+// grid places it.
 Item {
     id: root
 
@@ -15,8 +16,6 @@ Item {
     readonly property bool boxOpen: tile.clob !== null && tile.clob.shown
 
     objectName: "tile" + index
-    x: tile.x
-    y: tile.y
     width: tile.width
     height: tile.height
     z: boxOpen ? 10 : 0
@@ -129,93 +128,6 @@ Item {
                     onClicked: root.tile.roompic.tap()
                 }
             }
-            Row {
-                x: 8
-                y: picture.y + picture.height + 6
-                spacing: 8
-
-                StateChip {
-                    objectName: "lb_comm"
-                    height: 34
-                    text: root.tile.lb_comm.text
-                    tone: root.tile.lb_comm.color
-                    visible: text !== ""
-                }
-                StateChip {
-                    objectName: "lb_control"
-                    height: 34
-                    text: root.tile.lb_control.text
-                    tone: root.tile.lb_control.color
-                    visible: text !== ""
-                }
-            }
-            Column {
-                id: readings
-
-                readonly property int rowHeight: root.tile.torvane ? 32 : 34
-                readonly property int valueSize: Math.round(root.tile.fontSize / root.factor) - (root.tile.torvane ? 4 : 0)
-
-                x: picture.x + picture.width + 14
-                y: 4
-                width: content.width - x - 10
-                spacing: 0
-
-                TileValue {
-                    control: root.tile.lb_temperature
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-                TileValue {
-                    control: root.tile.lb_wet
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-                TileValue {
-                    control: root.tile.lb_light
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-                TileValue {
-                    control: root.tile.lb_radiation
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-                TileValue {
-                    control: root.tile.lb_photosyn
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-                TileValue {
-                    control: root.tile.lb_co2Density
-                    width: readings.width
-                    implicitHeight: readings.rowHeight
-                    valueSize: readings.valueSize
-                }
-            }
-            Grid {
-                x: 8
-                y: 180
-                width: content.width - 16
-                columns: 4
-                columnSpacing: 8
-                rowSpacing: 2
-
-                Repeater {
-                    model: root.tile.positions
-
-                    PositionValue {
-                        required property LabelValue modelData
-
-                        width: (parent.width - 3 * 8) / 4
-                        control: modelData
-                    }
-                }
-            }
         }
         RowLayout {
             id: buttons
@@ -240,6 +152,24 @@ Item {
                 font.pixelSize: 24
             }
         }
+    }
+    // The values, painted at the tile's own size over the content panel.
+    TilePanel {
+        objectName: "values"
+        x: content.x * root.factor
+        y: content.y * root.factor
+        width: content.width * root.factor
+        height: content.height * root.factor
+        tile: root.tile
+        factor: root.factor
+        valueSize: Math.round(root.tile.fontSize / root.factor)
+        fontFamily: Theme.font
+        textColor: Theme.text
+        mutedColor: Theme.muted
+        chipColor: Theme.chip
+        readingsX: picture.x + picture.width + 14
+        chipsY: picture.y + picture.height + 6
+        positionsY: 180
     }
     // The tile's password box, once it has one.
     Repeater {

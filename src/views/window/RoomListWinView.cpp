@@ -109,12 +109,6 @@ void RoomListWinView::created()
     refresh_.start();
 }
 
-int RoomListWinView::wallHeight() const
-{
-    const int rows = (tiles->count() + columns_ - 1) / columns_;
-    return rows * height_show;
-}
-
 void RoomListWinView::queryNewData()
 {
     const auto &ci = CommonInformation::get();

@@ -47,7 +47,8 @@ class RoomListWinView : public View {
     Q_PROPERTY(ActionValue *btn_small MEMBER btn_small CONSTANT)
     Q_PROPERTY(LabelValue *lb_updated MEMBER lb_updated CONSTANT)
     Q_PROPERTY(int wallWidth READ wallWidth NOTIFY wallChanged)
-    Q_PROPERTY(int wallHeight READ wallHeight NOTIFY wallChanged)
+    Q_PROPERTY(int cellWidth READ cellWidth NOTIFY wallChanged)
+    Q_PROPERTY(int cellHeight READ cellHeight NOTIFY wallChanged)
 
 public:
     static constexpr int kRefreshMs = 5000;
@@ -79,8 +80,9 @@ public:
     LabelValue *const lb_updated = new LabelValue(this, "lb_updated");
 
     int wallWidth() const { return columns_ * width_show; }
-    int wallHeight() const;
     int columns() const { return columns_; }
+    int cellWidth() const { return width_show; }
+    int cellHeight() const { return height_show; }
 
     void btn_big_clickHandler();
     void btn_small_clickHandler();

@@ -12,32 +12,28 @@ RoomListWinView {
         anchors.fill: parent
         color: Theme.ground
     }
-    Flickable {
-        id: scroller
+    // Only the tiles in sight have a layout; the others are kept, and kept
+    // fresh, by the wall alone.
+    GridView {
+        id: grid
 
         objectName: "wall"
-        anchors.fill: parent
-        contentWidth: Math.max(width, view.wallWidth + 10)
-        // Room below the last row, so that the size buttons never hide a tile for good.
-        contentHeight: view.wallHeight + bar.height + 40
+        x: Math.max(0, (parent.width - width) / 2) + 5
+        y: 5
+        width: view.wallWidth
+        height: parent.height - 5
+        cellWidth: view.cellWidth
+        cellHeight: view.cellHeight
+        model: view.tiles
         boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: view.cellHeight
         clip: true
-
-        Item {
-            id: wall
-
-            objectName: "tiles"
-            x: Math.max(0, (scroller.width - view.wallWidth) / 2) + 5
-            y: 5
-            width: view.wallWidth
-            height: view.wallHeight
-
-            Repeater {
-                model: view.tiles
-
-                RoomItemGroupForm {
-                }
-            }
+        // Room below the last row, so that the size buttons never hide a tile for good.
+        footer: Item {
+            width: 1
+            height: 160
+        }
+        delegate: RoomItemGroupForm {
         }
     }
     Text {
