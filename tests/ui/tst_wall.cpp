@@ -231,6 +231,13 @@ private slots:
         QCOMPARE(RoomListWinView::width_show, 773);
         QCOMPARE(RoomListWinView::sum, 12);
         QCOMPARE(wallOf(f)->tiles->at(2)->y(), 709);
+        // The wall that went does not take the new one's refresh with it.
+        QQuickItem *gone = f.view();
+        f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
+        delete gone;
+        const int asked = f.farm.heard(84).size();
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 1);
     }
 
     // Tiles are matched to zones by position: updated in place, appended, and

@@ -84,8 +84,8 @@ RoomListWinView::RoomListWinView(QQuickItem *parent) : View(parent), pictures_(n
 
 RoomListWinView::~RoomListWinView()
 {
-    refresh_.stop();
-    RoomItemGroup::clob_compare = nullptr;
+    // The pending refresh dies with the wall. The slot is not cleared here: a
+    // wall that replaced this one may have armed it already.
     // However the wall was left, a phone-shaped view after it gets its window back.
     auto *nav = dynamic_cast<Navigator *>(CommonInformation::get().navigator);
     if (nav && nav->current() && nav->current() != this) {
