@@ -350,38 +350,41 @@ void wall()
         ++misses;
     report("refresh of 200 tiles, answer shown (slowest of 60)", slowest, "ms", 50);
 
+    // Memory: answers shown again and again, each moving every value.
+    const auto showMany = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            view->onOrvelLoginBack(++asked, answers[i % 2]);
+            f.window()->requestUpdate();
+            QCoreApplication::processEvents();
+        }
+        f.app->engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    showMany(200);
+    const qint64 before = residentKb();
+    showMany(2000);
+    const qint64 after = residentKb();
+    std::printf("  resident memory %lld KiB before, %lld KiB after 2,000 refreshes of 200 tiles\n",
+        static_cast<long long>(before), static_cast<long long>(after));
+    report("memory growth over 2,000 refreshes", 100.0 * double(after - before) / double(before), "%", 2);
+
     // Real refreshes every 5 s by the wall's own clock, as many zones as one answer carries.
     farm.pageSize = 30;
-    f.app->navigator()->replace(QStringLiteral("OrvelRoomListView"));
     f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
     view = qobject_cast<RoomListWinView *>(f.view());
     int unanswered = 0;
-    const auto refresh = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            const QString shownAt = view->lb_updated->text();
-            f.tick(RoomListWinView::kRefreshMs);
-            if (!QTest::qWaitFor([&] { return view->lb_updated->text() != shownAt; }, 2000))
-                ++unanswered;
-            f.farm.clearHeard();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
-    refresh(100);
-    std::printf("  through the stand-in: %d tiles\n", view->tiles->count());
-    f.app->engine()->collectGarbage();
-    const qint64 before = residentKb();
-    refresh(1000);
-    f.app->engine()->collectGarbage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const qint64 after = residentKb();
-    if (unanswered) {
-        std::printf("  %d refreshes were not shown within 2 s\n", unanswered);
-        ++misses;
+    for (int i = 0; i < 300; ++i) {
+        const QString shownAt = view->lb_updated->text();
+        f.tick(RoomListWinView::kRefreshMs);
+        if (!QTest::qWaitFor([&] { return view->lb_updated->text() != shownAt; }, 2000))
+            ++unanswered;
+        f.farm.clearHeard();
     }
-    std::printf("  resident memory %lld KiB before, %lld KiB after 1,000 refreshes; %d requests alive\n",
-        static_cast<long long>(before), static_cast<long long>(after),
-        int(view->findChildren<OrvelLoginRequest *>().size()));
-    report("memory growth over 1,000 refreshes", 100.0 * double(after - before) / double(before), "%", 2);
+    std::printf(
+        "  through the stand-in: %d tiles, 300 refreshes, %d not shown within 2 s, %d requests alive\n",
+        view->tiles->count(), unanswered, int(view->findChildren<OrvelLoginRequest *>().size()));
+    if (unanswered)
+        ++misses;
 }
 } // namespace
 

@@ -281,6 +281,33 @@ private slots:
         QTRY_COMPARE(wall->findChildren<OrvelLoginRequest *>().size(), 0);
     }
 
+    // An answer that comes after the wall was left finds nothing to act on.
+    void answerAfterLeavingIsDropped()
+    {
+        FarmFixture f(QStringLiteral("127.0.180"));
+        QVERIFY(f.started);
+        f.start();
+        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(openWall(f));
+        standin::ReplyRule late;
+        late.kind = standin::ReplyRule::Delay;
+        late.server = QStringLiteral("cloud");
+        late.ms = 3000;
+        f.farm.addRule(late);
+        const int asked = f.farm.heard(84).size();
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 1);
+        const QString houses = CommonInformation::get().orvelHouses;
+        QQuickItem *gone = f.view();
+        f.app->navigator()->replace(QStringLiteral("OrvelRoomConstraintView"));
+        delete gone;
+        f.tick(3000);
+        QTRY_VERIFY(!f.farm.heard(84).last().reply.isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(CommonInformation::get().orvelHouses, houses);
+        QCOMPARE(f.kind(), QStringLiteral("OrvelRoomConstraintView"));
+    }
+
     // A cloud that does not answer leaves the tiles as they were; the wall
     // picks up again by itself when it is back.
     void recoversAfterTheServerWasAway()
