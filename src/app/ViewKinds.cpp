@@ -19,6 +19,7 @@ constexpr Kind kKinds[] = {
     {"UserView", "Views/User"},
     {"OrvelUserView", "Views/User"},
     {"OrvelRoomConstraintView", "Views/Window"},
+    {"RoomListWinView", "Views/Window"},
     {"OrvelConfigView", "Views/Make"},
     {"QueryCompanyConfigToOrvelView", "Views/Make"},
     {"SaveConfigToOrvelView", "Views/Make"},

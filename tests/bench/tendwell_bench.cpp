@@ -1,12 +1,16 @@
 // The client's benchmark: prints each figure with its target and whether it
 // was met. Not a timed test; run it on an idle machine:
 //   build/bin/tendwell-bench            all sections
-//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory)
+//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall)
 #include "CommonInformation.h"
+#include "Device.h"
 #include "FarmFixture.h"
 #include "HistoryChart.h"
+#include "OrvelLoginRequest.h"
 #include "PagedChart.h"
 #include "QueryRoomListRequest.h"
+#include "RoomItemGroup.h"
+#include "RoomListWinView.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -309,6 +313,125 @@ void views()
     report("memory growth over a day of polling", 100.0 * double(dayAfter - dayBefore) / double(dayBefore),
         "%", 5);
 }
+
+// The monitoring wall with 200 tiles: one refresh's answer shown, and memory
+// over many refreshes through the stand-in.
+void wall()
+{
+    std::printf("Wall: 200 tiles on 1920 x 1080\n");
+    FarmFixture f(QStringLiteral("127.0.251"));
+    if (!f.started) {
+        std::printf("  the stand-in could not start\n");
+        ++misses;
+        return;
+    }
+    // Fifty houses of four zones each behind the relay.
+    standin::Farm &farm = f.farm.farm();
+    const standin::House model = *farm.house(3);
+    QList<standin::Zone> zones = farm.house(1)->zones;
+    zones[3].offlineSince.reset();
+    standin::CloudAccount *account = farm.account(QStringLiteral("farmadmin"));
+    account->houses.clear();
+    for (int i = 0; i < 50; ++i) {
+        standin::House h = model;
+        h.id = 100 + i;
+        h.remoteCode = 3000000 + i;
+        h.name = QStringLiteral("监控温室%1").arg(i + 1);
+        h.zones = zones;
+        farm.houses << h;
+        account->houses << h.id;
+    }
+    farm.pageSize = 50;
+    f.start();
+    Device::setScreenSize(QSize(1920, 1080));
+    auto &ci = CommonInformation::get();
+    ci.usercode = ci.orvelUserCode = QStringLiteral("farmadmin");
+    ci.passwd = ci.orvelUserPwd = QStringLiteral("yun2024");
+    HostConnection::setServerip(ci.orvelAddr());
+    HostConnection::setPort(ci.orvelPort);
+
+    // Two house lists a minute apart, so that every value moves. One answer of
+    // the cloud carries at most 9,999 bytes, fewer than 200 zones take: the
+    // lists go to the wall's answer handler whole.
+    QList<CloudReply> answers;
+    for (int minute : {0, 1})
+        answers << CloudReply{QStringLiteral("00"), QStringLiteral("1"),
+            farm.houseListText(*account, 1, f.clock.now().addSecs(60 * minute))};
+    std::printf("  the house list of 200 zones is %lld bytes\n",
+        static_cast<long long>(answers[0].houses.toUtf8().size()));
+    ci.orvelHouses = answers[0].houses;
+    QElapsedTimer opening;
+    opening.start();
+    f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
+    auto *view = qobject_cast<RoomListWinView *>(f.view());
+    QCoreApplication::processEvents();
+    std::printf(
+        "  %d tiles; the wall opened in %.1f ms\n", view->tiles->count(), opening.nsecsElapsed() / 1e6);
+    if (view->tiles->count() != 200)
+        ++misses;
+    const std::vector<RoomItemGroup *> first = view->tiles->all();
+
+    std::vector<double> shown, drawn;
+    quint64 asked = 1000;
+    for (int i = 0; i < 60; ++i) {
+        QElapsedTimer t;
+        t.start();
+        view->onOrvelLoginBack(++asked, answers[i % 2]);
+        shown.push_back(t.nsecsElapsed() / 1e6);
+        bool swapped = false;
+        auto c = QObject::connect(f.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        f.window()->requestUpdate();
+        if (!QTest::qWaitFor([&] { return swapped; }, 2000))
+            std::printf("  a refresh was not drawn within 2 s\n");
+        QObject::disconnect(c);
+        drawn.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const bool inPlace = view->tiles->all() == first;
+    const double slowest = *std::max_element(shown.begin(), shown.end());
+    std::printf(
+        "  a refresh of 200 tiles: median %.2f ms, slowest %.2f ms; with the next frame drawn: median "
+        "%.2f ms; tiles kept in place: %s\n",
+        median(shown), slowest, median(drawn), inPlace ? "yes" : "no");
+    if (!inPlace)
+        ++misses;
+    report("refresh of 200 tiles, answer shown (slowest of 60)", slowest, "ms", 50);
+
+    // Memory: answers shown again and again, each moving every value.
+    const auto showMany = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            view->onOrvelLoginBack(++asked, answers[i % 2]);
+            f.window()->requestUpdate();
+            QCoreApplication::processEvents();
+        }
+        f.app->engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    showMany(200);
+    const qint64 before = residentKb();
+    showMany(2000);
+    const qint64 after = residentKb();
+    std::printf("  resident memory %lld KiB before, %lld KiB after 2,000 refreshes of 200 tiles\n",
+        static_cast<long long>(before), static_cast<long long>(after));
+    report("memory growth over 2,000 refreshes", 100.0 * double(after - before) / double(before), "%", 2);
+
+    // Real refreshes every 5 s by the wall's own clock, as many zones as one answer carries.
+    farm.pageSize = 30;
+    f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
+    view = qobject_cast<RoomListWinView *>(f.view());
+    int unanswered = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QString shownAt = view->lb_updated->text();
+        f.tick(RoomListWinView::kRefreshMs);
+        if (!QTest::qWaitFor([&] { return view->lb_updated->text() != shownAt; }, 2000))
+            ++unanswered;
+        f.farm.clearHeard();
+    }
+    std::printf(
+        "  through the stand-in: %d tiles, 300 refreshes, %d not shown within 2 s, %d requests alive\n",
+        view->tiles->count(), unanswered, int(view->findChildren<OrvelLoginRequest *>().size()));
+    if (unanswered)
+        ++misses;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -329,6 +452,8 @@ int main(int argc, char **argv)
         scaling();
     if (only.isEmpty() || only == "views" || only == "memory")
         views();
+    if (only.isEmpty() || only == "wall")
+        wall();
     std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");
     return misses ? 1 : 0;
 }

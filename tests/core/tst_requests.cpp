@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "ConfigMessages.h"
+#include "ControlMessages.h"
 #include "LoginRequest.h"
 #include "QueryRoomListRequest.h"
 #include "TestHome.h"
@@ -38,6 +39,24 @@ public:
 class TestRequests : public QObject {
     Q_OBJECT
 private slots:
+    // A manual command's reply that cannot be read whole is reported, not handed on.
+    void manualReplyIsReadWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("whole") << QByteArray("01500" + lvar("255") + lvar("650") + lvar("12000")) << true;
+        QTest::newRow("cut in light") << QByteArray("01500" + lvar("255") + lvar("650") + "5120") << false;
+        QTest::newRow("no readings") << QByteArray("01500") << false;
+        QTest::newRow("refused") << QByteArray("rr controller busy") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void manualReplyIsReadWholeOrNotAtAll()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, readable);
+        QCOMPARE(ManualControlMessage::readable(reply), readable);
+    }
+
     void loginReplies()
     {
         TestHome home;

@@ -4,6 +4,14 @@
 #include <functional>
 #include <vector>
 
+// Timed checks hold on an optimised build; under the sanitizers the same
+// work takes several times as long.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kSlowdown = 5;
+#else
+inline constexpr int kSlowdown = 1;
+#endif
+
 // Each test class registers itself; one program runs them all.
 inline std::vector<std::function<QObject *()>> &testSuites()
 {

@@ -139,7 +139,7 @@ private slots:
         QVERIFY(f.clickNow(f.find(QStringLiteral("bt_back"))));
         QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
         qInfo("left the player in %lld ms", leaving.elapsed());
-        QVERIFY(leaving.elapsed() < 500);
+        QVERIFY(leaving.elapsed() < 500 * kSlowdown);
         QTRY_COMPARE_WITH_TIMEOUT(VideoStream::running(), 0, 3000);
     }
 

@@ -290,7 +290,7 @@ private slots:
             QVERIFY(int(f.farm.heard(9).size()) >= asked + 44); // 39 live houses answer, 5 hang
         }
         qInfo("50 houses: wall built in %lld ms; longest event-loop turn %lld ms", buildMs, longest);
-        QVERIFY(longest < 250);
+        QVERIFY(longest < 250 * kSlowdown);
 
         // The late house comes up and appears by itself on a later poll.
         QVERIFY(f.farm.setHouseOnline(149, true));

@@ -44,12 +44,12 @@ MainWIndow::MainWIndow(QQuickItem *parent) : View(parent)
     connect(btn_stop, &ActionValue::triggered, this, &MainWIndow::stop);
     connect(btn_history, &ActionValue::triggered, this, [this] { history_map_group->setVisible(true); });
     connect(btn_pack, &ActionValue::triggered, this, [this] {
-        const bool hide = btn_pack->label() == QLatin1String("收起数据");
+        const bool hide = btn_pack->label() == QStringLiteral("收起数据");
         scr_data->setVisible(!hide);
         btn_pack->setLabel(hide ? QStringLiteral("打开数据") : QStringLiteral("收起数据"));
     });
     connect(btn_showhidealllist, &ActionValue::triggered, this, [this] {
-        const bool hide = btn_showhidealllist->label() == QLatin1String("隐藏畜舍清单");
+        const bool hide = btn_showhidealllist->label() == QStringLiteral("隐藏畜舍清单");
         all_rooms->setVisible(!hide);
         btn_showhidealllist->setLabel(hide ? QStringLiteral("显示畜舍清单") : QStringLiteral("隐藏畜舍清单"));
     });

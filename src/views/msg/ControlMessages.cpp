@@ -30,11 +30,27 @@ void ManualControlMessage::execute(std::function<void(const QList<Field> &)> cal
         set(8 + i, valveTimes.isEmpty() ? QStringLiteral("0") : valveTimes.value(i, QStringLiteral("0")));
     set(18, QString::number(changedValve));
     Request::send([this](const QByteArray &reply) {
+        if (!readable(reply)) {
+            if (unreadable)
+                unreadable();
+            return;
+        }
         QList<Field> out = response;
         parse(reply, out);
         if (callback_)
             callback_(out);
     });
+}
+
+bool ManualControlMessage::readable(const QByteArray &reply)
+{
+    QList<Field> out = fields({"messageCode", "response_code", "temprature", "wet", "light"});
+    qsizetype position = 0;
+    for (Field &f : out)
+        if (take(reply, f, position) != Take::Whole)
+            return false;
+    // A refusal's text ("rr…") can happen to fill the fields.
+    return out[0].getData() == QLatin1String("015");
 }
 
 QueryAddControlConfigRequest::QueryAddControlConfigRequest(QObject *parent) : Request(47, parent)

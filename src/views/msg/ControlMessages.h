@@ -13,6 +13,10 @@ public:
         int changedValve, const QString &netFlag, const QString &option);
     // The packed text of the last send.
     QByteArray packed() const { return MessageUtil::pack(request); }
+    // Called instead of the callback for a reply that cannot be read whole.
+    std::function<void()> unreadable;
+    // Whether a reply holds the five response fields whole.
+    static bool readable(const QByteArray &reply);
 
 private:
     std::function<void(const QList<Field> &)> callback_;

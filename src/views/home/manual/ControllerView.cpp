@@ -66,6 +66,7 @@ DeviceControllerView::DeviceControllerView(View *host)
       host_(host),
       message_(new ManualControlMessage(this))
 {
+    message_->unreadable = [this] { MobileAlert::alert(QStringLiteral("处理后台返回出错，请重试"), host_); };
     auto &ci = CommonInformation::get();
     net_setup_flag->setVisible(false);
     lb_light_value->setVisible(ci.housetype != HouseType::TORVANE);
@@ -251,6 +252,7 @@ WaterControllerView::WaterControllerView(View *host, TextInputNumberputPanel *ke
       host_(host),
       message_(new ManualControlMessage(this))
 {
+    message_->unreadable = [this] { MobileAlert::alert(QStringLiteral("处理后台返回出错，请重试"), host_); };
     DeviceControllerView::stopDevCtl();
     auto &ci = CommonInformation::get();
     lb_light_value->setVisible(ci.housetype != HouseType::TORVANE);

@@ -22,7 +22,7 @@ const QString kOff = QStringLiteral("#F1F1F1");
 void show(LabelValue *label, const QString &value, int places, const QString &unit)
 {
     const auto shown = ZoneTexts::reading(value, places, kFine, kFault);
-    label->setUnit(shown.text == QLatin1String("故障") ? QString() : unit);
+    label->setUnit(shown.text == QStringLiteral("故障") ? QString() : unit);
     label->set(shown.text, shown.color);
 }
 
