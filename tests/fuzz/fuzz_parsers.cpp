@@ -1,7 +1,9 @@
 // One fuzz target for the parsers that read what comes over the network: the
-// replies of the request classes, the SOAP answer, the service description and
-// the house-type catalogue. The first byte picks the parser.
+// replies of the request classes, the cloud's house and enterprise lists, the
+// SOAP answer, the service description and the house-type catalogue. The first byte picks the parser.
 #include "ConfigMessages.h"
+#include "EnterpriseList.h"
+#include "HouseList.h"
 #include "HouseTypeUtils.h"
 #include "LoginRequest.h"
 #include "OrvelLoginRequest.h"
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 7) {
+    switch (data[0] % 9) {
     case 0:
         QueryRoomListRequest::read(input);
         break;
@@ -47,6 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             description.takeImports();
             description.operation(QStringLiteral("request"), &error);
         }
+        break;
+    }
+    case 7:
+        QueryEnterpriseList::read(QString::fromUtf8(input), (data[0] / 9) % 2 == 1);
+        break;
+    case 8: {
+        // A house list as the cloud sends it, into every form of its rows.
+        HouseRoomItem item;
+        HouseList::walk(
+            QString::fromUtf8(input), [&](const QStringList &house, const QStringList &zone, int) {
+                for (auto form : {HouseList::Form::List, HouseList::Form::Wall, HouseList::Form::Desk})
+                    HouseList::updateItemData(item, house, zone, form);
+            });
         break;
     }
     default:

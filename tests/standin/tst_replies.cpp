@@ -1,6 +1,7 @@
 #include "CameraRequests.h"
 #include "ConfigMessages.h"
 #include "ControlMessages.h"
+#include "EnterpriseList.h"
 #include "Handlers.h"
 #include "HistoryRequests.h"
 #include "IrrigationMessages.h"
@@ -110,6 +111,21 @@ QList<Reader> readers()
         {"OrvelLoginRequest", Scope::Cloud,
             {{"messageCode", "84"}, {"usercode", "farmadmin"}, {"userpsswd", "yun2024"}, {"lllldata", "1"}},
             reading(&OrvelLoginRequest::read)},
+        {"QueryEnterpriseList", Scope::Cloud,
+            {{"messageCode", "309"}, {"usercode", "muyuan"}, {"page", "1"}, {"size", "20"}, {"type", "0"},
+                {"id", ""}},
+            reading(
+                [](const QByteArray &r) { return QueryEnterpriseList::read(QString::fromUtf8(r), false); })},
+        {"QueryEnterpriseList houses", Scope::Cloud,
+            {{"messageCode", "309"}, {"usercode", "muyuan"}, {"page", "1"}, {"size", "20"}, {"type", "1"},
+                {"id", "8"}},
+            reading(
+                [](const QByteArray &r) { return QueryEnterpriseList::read(QString::fromUtf8(r), true); })},
+        {"ManualControlMessage", Scope::Controller,
+            {{"messageCode", "15"}, {"serial", "1"}, {"control_status", "1"},
+                {"switcher_status", QString(16, '0')}, {"water_status", QString(16, '0')},
+                {"usercode", "wanggong"}, {"onebyte0", "0"}, {"option", "0"}},
+            reading(&ManualControlMessage::readable)},
         {"OrvelQueryUsers", Scope::Cloud,
             {{"messageCode", "81"}, {"usercode", "farmadmin"}, {"start_rec", "1"}, {"end_rec", "99"}},
             reading(&OrvelQueryUsers::read)},
