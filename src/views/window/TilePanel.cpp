@@ -110,7 +110,8 @@ void TilePanel::paint(QPainter *p)
     const QList<LabelValue *> positions = tile_->positions();
     for (int i = 0; i < positions.size(); ++i) {
         LabelValue *v = positions[i];
-        const double cx = 8 + (i % 4) * (cell + gap), cy = positionsY_ + (i / 4) * 46;
+        const double cx = 8 + (i % 4) * (cell + gap),
+                     cy = positionsY_ + double(i / 4) * 46; // the row of the position
         setFont(14, false);
         p->setPen(mutedColor_);
         p->drawText(QRectF(cx, cy, cell, 20), Qt::AlignVCenter | Qt::AlignLeft,
