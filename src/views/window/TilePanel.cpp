@@ -110,8 +110,8 @@ void TilePanel::paint(QPainter *p)
     const QList<LabelValue *> positions = tile_->positions();
     for (int i = 0; i < positions.size(); ++i) {
         LabelValue *v = positions[i];
-        const double cx = 8 + (i % 4) * (cell + gap),
-                     cy = positionsY_ + double(i / 4) * 46; // the row of the position
+        const int row = i / 4, column = i % 4;
+        const double cx = 8 + column * (cell + gap), cy = positionsY_ + row * 46.0;
         setFont(14, false);
         p->setPen(mutedColor_);
         p->drawText(QRectF(cx, cy, cell, 20), Qt::AlignVCenter | Qt::AlignLeft,
