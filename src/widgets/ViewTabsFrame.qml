@@ -11,18 +11,10 @@ HouseTabbedViewNavigairSkin {
     id: host
 
     required property ViewTabs control
-    // The hub has a header of its own, which stands for its screens' headers.
-    property bool framed: false
 
     objectName: control.name
     // Once the tabs are there: the bar starts on its first tab otherwise.
     currentIndex: tabRow.count > control.first ? control.first : 0
-
-    Binding {
-        target: host.control
-        property: "framed"
-        value: host.framed
-    }
 
     tabs: Repeater {
         id: tabRow

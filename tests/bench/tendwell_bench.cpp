@@ -237,6 +237,7 @@ void views()
     std::vector<double> all;
     double worst = 0;
     QString worstKind;
+    QMap<QString, double> slowestOf;
     for (int round = 0; round < 10; ++round) {
         for (const QString &kind : f.app->navigator()->kinds()) {
             QElapsedTimer t;
@@ -251,12 +252,20 @@ void views()
             const double ms = t.nsecsElapsed() / 1e6;
             if (round > 0) {
                 all.push_back(ms);
+                slowestOf[kind] = std::max(slowestOf.value(kind), ms);
                 if (ms > worst)
                     worst = ms, worstKind = kind;
             }
         }
     }
     std::printf("  %zu openings; slowest %s\n", all.size(), qPrintable(worstKind));
+    // The five slowest kinds, where a profile should start.
+    QList<std::pair<double, QString>> ranked;
+    for (auto it = slowestOf.cbegin(); it != slowestOf.cend(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), std::greater<>());
+    for (const auto &[ms, kind] : ranked.mid(0, 5))
+        std::printf("    %-32s %7.2f ms\n", qPrintable(kind), ms);
     report("slowest view, opened and drawn", worst, "ms", 100);
     report("median view, opened and drawn", median(all), "ms", 50);
 

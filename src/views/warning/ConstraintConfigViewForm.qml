@@ -17,7 +17,6 @@ ConstraintConfigView {
         ]
 
         ViewTabsFrame {
-            framed: true
             anchors.fill: parent
             control: view.tabs
         }

@@ -7,6 +7,8 @@
 
 ConfigurationView::ConfigurationView(QQuickItem *parent) : View(parent)
 {
+    // The host's header stands for its tabs' headers.
+    ttv->setFramed(true);
     return_detail->setIcon(QStringLiteral("back"));
     orvel_funs->setIcon(QStringLiteral("download"));
     submit_config->setIcon(QStringLiteral("download"));

@@ -39,7 +39,6 @@ ConfigurationView {
         ]
 
         ViewTabsFrame {
-            framed: true
             anchors.fill: parent
             control: view.ttv
         }
