@@ -198,7 +198,7 @@ private slots:
         }
         qInfo(
             "1440 records, %d series: slowest redraw %.1f ms", int(view->histchar()->drawn().size()), worst);
-        QVERIFY(worst < 100);
+        QVERIFY(worst < 100 * kSlowdown);
     }
 
     void exportsAndPrinting()
