@@ -182,7 +182,8 @@ private slots:
         QVERIFY2(good.size() >= 5 && !good.startsWith("rr"), good.constData());
 
         QList<QByteArray> broken{"rr stand-in refuses", "", QByteArray(1, '\0'), QByteArray(3, '\xff')};
-        for (qsizetype cut = 0; cut < good.size(); ++cut)
+        // Every byte; beyond the first 2 KiB the sanitized build, many times slower, takes every 61st.
+        for (qsizetype cut = 0; cut < good.size(); cut += (kSlowdown > 1 && cut >= 2048) ? 61 : 1)
             broken << good.left(cut);
         broken << absurd(good);
         broken << good + good;
