@@ -1,5 +1,6 @@
 #include "ClimateRules.h"
 #include "CommonInformation.h"
+#include "ConfigText.h"
 #include "DevicePattern.h"
 #include "Dictory.h"
 #include "NumberText.h"
@@ -8,24 +9,6 @@
 #include "TestSuites.h"
 
 namespace {
-// A configuration from "k=v^k=v" text.
-AutomationConfig configOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return AutomationConfig(std::make_shared<PropertyMap>(*p.readToObject()));
-}
-
-// The keys of a configuration below a prefix, as sorted "k=v" text.
-QString keysBelow(const AutomationConfig &c, const QString &prefix)
-{
-    QStringList out;
-    for (auto it = c.ptr()->cbegin(); it != c.ptr()->cend(); ++it)
-        if (it.key().startsWith(prefix))
-            out << it.key() + QLatin1Char('=') + it.value();
-    return out.join(QLatin1Char('^'));
-}
-
 // Point g of the climate family with a start, n entries and optional extras.
 QString point(int g, const QString &start, const QString &extra = {})
 {
@@ -60,7 +43,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, number);
         QFETCH(int, count);
-        const AutomationConfig c = configOf(text);
+        const AutomationConfig c = ConfigText::of(text);
         QCOMPARE(c.isNumber(QStringLiteral("k")), number);
         QCOMPARE(c.count(QStringLiteral("k")), count);
     }
@@ -93,30 +76,31 @@ private slots:
     {
         const NumberedList warn
             = NumberedList::of(QStringLiteral("warn"), {QStringLiteral("type"), QStringLiteral("value")});
-        AutomationConfig c = configOf(QStringLiteral(
+        AutomationConfig c = ConfigText::of(QStringLiteral(
             "warn.size=3^warn.1.type=0^warn.1.value=1^warn.2.type=1^warn.2.value=2^warn.3.type=2"));
         c.deleteEntry(warn, 2);
         // Entry 3 lacked a value: none appears at its new place.
-        QCOMPARE(keysBelow(c, QStringLiteral("warn")),
+        QCOMPARE(ConfigText::below(c, QStringLiteral("warn")),
             QStringLiteral("warn.1.type=0^warn.1.value=1^warn.2.type=2^warn.size=2"));
         c.deleteEntry(warn, 1);
         c.deleteEntry(warn, 1);
-        QCOMPARE(keysBelow(c, QStringLiteral("warn")), QStringLiteral("warn.size=0"));
+        QCOMPARE(ConfigText::below(c, QStringLiteral("warn")), QStringLiteral("warn.size=0"));
         c.deleteEntry(warn, 1); // nothing left to delete
-        QCOMPARE(keysBelow(c, QStringLiteral("warn")), QStringLiteral("warn.size=0"));
+        QCOMPARE(ConfigText::below(c, QStringLiteral("warn")), QStringLiteral("warn.size=0"));
     }
 
     void listOpenAndAppend()
     {
         const NumberedList l = NumberedList::of(QStringLiteral("l"), {QStringLiteral("a")});
-        AutomationConfig c = configOf(QStringLiteral("l.size=2^l.1.a=x^l.2.a=y"));
+        AutomationConfig c = ConfigText::of(QStringLiteral("l.size=2^l.1.a=x^l.2.a=y"));
         c.openEntry(l, 1);
         c.set(l.key(1, QStringLiteral("a")), QStringLiteral("w"));
-        QCOMPARE(keysBelow(c, QStringLiteral("l")), QStringLiteral("l.1.a=w^l.2.a=x^l.3.a=y^l.size=3"));
+        QCOMPARE(
+            ConfigText::below(c, QStringLiteral("l")), QStringLiteral("l.1.a=w^l.2.a=x^l.3.a=y^l.size=3"));
         QCOMPARE(c.appendEntry(l), 4);
         // Lists counted from 0 put their first entry at 0.
         const NumberedList zero = NumberedList::of(QStringLiteral("z"), {QStringLiteral("a")}, 0);
-        AutomationConfig empty = configOf({});
+        AutomationConfig empty = ConfigText::of({});
         QCOMPARE(empty.appendEntry(zero), 0);
         QCOMPARE(empty.appendEntry(zero), 1);
         empty.deleteEntry(zero, 0);
@@ -136,24 +120,24 @@ private slots:
         const QString p2extra
             = QStringLiteral("rule.1.group.2.frequency_enabled=1^rule.1.group.2.frequency_target=250^"
                              "rule.1.group.2.netctl.size=1^rule.1.group.2.netctl.1.id=n1");
-        ClimateRules r(configOf(QStringLiteral("rule.1.groupsize=3^")
+        ClimateRules r(ConfigText::of(QStringLiteral("rule.1.groupsize=3^")
             + point(1, "06:00:00", QStringLiteral("rule.1.group.1.frequency_stop=5000")) + QLatin1Char('^')
             + point(2, "08:00:00", p2extra) + QLatin1Char('^') + point(3, "18:00:00")));
         r.deletePoint(1);
         QCOMPARE(r.points(), 2);
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.1.")),
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.1.")),
             QStringLiteral("rule.1.group.1.end=00:00:00^rule.1.group.1.frequency_enabled=1^"
                            "rule.1.group.1.frequency_target=250^rule.1.group.1.netctl.1.id=n1^"
                            "rule.1.group.1.netctl.size=1^rule.1.group.1.rule.1.value=200^"
                            "rule.1.group.1.rule.size=1^rule.1.group.1.start=08:00:00"));
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.2.")),
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.2.")),
             QStringLiteral("rule.1.group.2.end=00:00:00^rule.1.group.2.rule.1.value=300^"
                            "rule.1.group.2.rule.size=1^rule.1.group.2.start=18:00:00"));
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.3.")), QString());
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.3.")), QString());
         r.deletePoint(1);
         r.deletePoint(1);
         QCOMPARE(r.config().text(ClimateRules::kGroupSize), QStringLiteral("0"));
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.")), QString());
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.")), QString());
         QCOMPARE(r.addPoint(QStringLiteral("07:00:00")), 1);
     }
 
@@ -171,7 +155,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(int, place);
         QFETCH(QString, starts);
-        ClimateRules r(configOf(QStringLiteral("rule.1.groupsize=3^")
+        ClimateRules r(ConfigText::of(QStringLiteral("rule.1.groupsize=3^")
             + point(1, "06:00:00",
                 QStringLiteral("rule.1.group.1.frequency_enabled=1^rule.1.group.1.netctl.size=0"))
             + QLatin1Char('^') + point(2, "08:00:00") + QLatin1Char('^') + point(3, "18:00:00")));
@@ -183,7 +167,7 @@ private slots:
         QCOMPARE(got.join(QLatin1Char(' ')), starts);
         QCOMPARE(r.config().text(QStringLiteral("rule.1.dev")), QStringLiteral("1"));
         // The new point is empty: no keys of the point that held its place before.
-        QCOMPARE(keysBelow(r.config(), ClimateRules::pointKey(place, {})),
+        QCOMPARE(ConfigText::below(r.config(), ClimateRules::pointKey(place, {})),
             QStringLiteral(
                 "rule.1.group.%1.end=00:00:00^rule.1.group.%1.rule.size=0^rule.1.group.%1.start=%2")
                 .arg(place)
@@ -192,14 +176,14 @@ private slots:
 
     void addNeverOverwritesAPointWithoutStart()
     {
-        ClimateRules r(configOf(
+        ClimateRules r(ConfigText::of(
             QStringLiteral("rule.1.groupsize=2^rule.1.group.1.start=06:00:00^rule.1.group.2.rule.size=1^"
                            "rule.1.group.2.rule.1.value=250")));
         QCOMPARE(r.addPoint(QStringLiteral("12:00:00")), 2);
         QCOMPARE(r.config().text(QStringLiteral("rule.1.group.3.rule.1.value")), QStringLiteral("250"));
         QCOMPARE(r.points(), 3);
         // Without any list the first add takes position 1.
-        ClimateRules fresh(configOf({}));
+        ClimateRules fresh(ConfigText::of({}));
         QCOMPARE(fresh.addPoint(QStringLiteral("06:00:00")), 1);
         QCOMPARE(fresh.config().text(ClimateRules::kGroupSize), QStringLiteral("1"));
     }
@@ -212,10 +196,10 @@ private slots:
         const QString base = QStringLiteral("rule.1.groupsize=3^") + point(1, "06:00:00") + QLatin1Char('^')
             + point(2, "08:00:00", extra) + QLatin1Char('^') + point(3, "18:00:00");
         // Earlier than all: the source moves up to 3 on the way and is read from there.
-        ClimateRules r(configOf(base));
+        ClimateRules r(ConfigText::of(base));
         QCOMPARE(r.copyPointAs(2, QStringLiteral("05:00:00")), 1);
         QCOMPARE(r.points(), 4);
-        QCOMPARE(keysBelow(r.config(), ClimateRules::pointKey(1, {})),
+        QCOMPARE(ConfigText::below(r.config(), ClimateRules::pointKey(1, {})),
             QStringLiteral(
                 "rule.1.group.1.end=00:00:00^rule.1.group.1.frequency_start=3000^"
                 "rule.1.group.1.netctl.1.name=内网^rule.1.group.1.netctl.size=1^"
@@ -223,7 +207,7 @@ private slots:
         QCOMPARE(r.start(3), QStringLiteral("08:00:00"));
         QVERIFY(!r.config().has(QStringLiteral("rule.1.group.3.frequency_stop")));
         // Right after its own start: the source stays and the copy takes the next place.
-        ClimateRules next(configOf(base));
+        ClimateRules next(ConfigText::of(base));
         QCOMPARE(next.copyPointAs(2, QStringLiteral("09:00:00")), 3);
         QCOMPARE(next.start(2), QStringLiteral("08:00:00"));
         QCOMPARE(next.start(4), QStringLiteral("18:00:00"));
@@ -232,7 +216,7 @@ private slots:
 
     void temperatureEntriesStayOrdered()
     {
-        ClimateRules r(configOf({}));
+        ClimateRules r(ConfigText::of({}));
         const auto entry = [](const char *v) {
             return ClimateRules::Entry{QStringLiteral("P"), QLatin1String(v), "0", "0", "0"};
         };
@@ -264,25 +248,25 @@ private slots:
         r.deleteEntry(1, 1);
         r.deleteEntry(1, 1);
         r.deleteEntry(1, 1);
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.1.")),
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.1.")),
             QStringLiteral("rule.1.group.1.rule.size=0"));
     }
 
     void netRowsRewriteWhole()
     {
-        ClimateRules r(
-            configOf(QStringLiteral("rule.1.group.1.netctl.size=3^rule.1.group.1.netctl.1.id=a^"
-                                    "rule.1.group.1.netctl.1.start_temp=253^rule.1.group.1.netctl.2.id=b^"
-                                    "rule.1.group.1.netctl.3.id=c")));
+        ClimateRules r(ConfigText::of(
+            QStringLiteral("rule.1.group.1.netctl.size=3^rule.1.group.1.netctl.1.id=a^"
+                           "rule.1.group.1.netctl.1.start_temp=253^rule.1.group.1.netctl.2.id=b^"
+                           "rule.1.group.1.netctl.3.id=c")));
         auto rows = r.readNets(1);
         QCOMPARE(rows.size(), 3);
         rows.removeFirst();
         r.writeNets(1, rows);
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.1.")),
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.1.")),
             QStringLiteral(
                 "rule.1.group.1.netctl.1.id=b^rule.1.group.1.netctl.2.id=c^rule.1.group.1.netctl.size=2"));
         r.writeNets(1, {});
-        QCOMPARE(keysBelow(r.config(), QStringLiteral("rule.1.group.1.")),
+        QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.1.")),
             QStringLiteral("rule.1.group.1.netctl.size=0"));
     }
 
@@ -376,25 +360,25 @@ private slots:
         QString text = QStringLiteral("rule.1.groupsize=1^rule.1.group.1.start=06:00:00");
         if (!size.isNull())
             text += QStringLiteral("^rule.1.group.1.rule.size=") + size;
-        const auto message = SaveAndApply::pointWithoutRules(configOf(text));
+        const auto message = SaveAndApply::pointWithoutRules(ConfigText::of(text));
         QCOMPARE(bool(message), blocks);
         if (blocks)
             QVERIFY(message->startsWith(QStringLiteral("温湿度设定中的[06:00:00]时间点没有设定规则")));
-        QVERIFY(!SaveAndApply::pointWithoutRules(configOf(QStringLiteral("a=1"))));
+        QVERIFY(!SaveAndApply::pointWithoutRules(ConfigText::of(QStringLiteral("a=1"))));
     }
 
     void cleanUpAndStamps()
     {
-        AutomationConfig c = configOf(
+        AutomationConfig c = ConfigText::of(
             QStringLiteral("rule.1.groupsize=1^rule.1.group.1.netctl.size=^"
                            "rule.1.group.1.frequency_target=abc^rule.1.group.1.frequency_stop^"
                            "rule.1.group.1.frequency_start=3000^rule.1.group.2.frequency_start=x"));
         SaveAndApply::cleanUp(c);
-        QCOMPARE(keysBelow(c, QStringLiteral("rule.1.group.")),
+        QCOMPARE(ConfigText::below(c, QStringLiteral("rule.1.group.")),
             QStringLiteral("rule.1.group.1.frequency_start=3000^rule.1.group.1.netctl.size=^"
                            "rule.1.group.2.frequency_start=x"));
         for (auto [stored, stamped] : {std::pair{"", "2"}, {"version=7", "8"}, {"version=abc", "2"}}) {
-            AutomationConfig v = configOf(QLatin1String(stored));
+            AutomationConfig v = ConfigText::of(QLatin1String(stored));
             SaveAndApply::stamp(v);
             QCOMPARE(v.text(QStringLiteral("version")), QLatin1String(stamped));
             QCOMPARE(v.text(QStringLiteral("size")), QStringLiteral("8"));
@@ -403,8 +387,8 @@ private slots:
 
     void storeSortsByCharacterCode()
     {
-        AutomationConfig c
-            = configOf(QStringLiteral("rule.1.group.2.start=b^rule.1.group.10.start=a^a.b=1^a=2^B=3^bare"));
+        AutomationConfig c = ConfigText::of(
+            QStringLiteral("rule.1.group.2.start=b^rule.1.group.10.start=a^a.b=1^a=2^B=3^bare"));
         Properties store;
         SaveAndApply::rebuild(store, c.ptr());
         QCOMPARE(store.readToString(),

@@ -1,4 +1,5 @@
 #include "CommonInformation.h"
+#include "ConfigText.h"
 #include "HouseTypeUtils.h"
 #include "Lighting.h"
 #include "SunsetFindValue.h"
@@ -6,22 +7,6 @@
 #include "TimeUtil.h"
 
 namespace {
-AutomationConfig configOf(const QString &text)
-{
-    Properties p;
-    p.saveFromString(text, QStringLiteral("^"));
-    return AutomationConfig(std::make_shared<PropertyMap>(*p.readToObject()));
-}
-
-QString keysBelow(const AutomationConfig &c, const QString &prefix)
-{
-    QStringList out;
-    for (auto it = c.ptr()->cbegin(); it != c.ptr()->cend(); ++it)
-        if (it.key().startsWith(prefix))
-            out << it.key() + QLatin1Char('=') + it.value();
-    return out.join(QLatin1Char('^'));
-}
-
 QStringList starts(const AutomationConfig &c)
 {
     QStringList out;
@@ -34,7 +19,7 @@ QStringList starts(const AutomationConfig &c)
 // Groups g with starts, each with its own delay (its number), so that moves can be followed.
 AutomationConfig groupsOf(const QStringList &startTimes)
 {
-    AutomationConfig c = configOf({});
+    AutomationConfig c = ConfigText::of({});
     for (int g = 1; g <= startTimes.size(); ++g)
         LightRule::add(c,
             {startTimes[g - 1], QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
@@ -152,7 +137,7 @@ private slots:
         QCOMPARE(c.text(QStringLiteral("rule.3.dev")), QStringLiteral("3"));
         QCOMPARE(c.text(LightRule::groups().key(1, QStringLiteral("end"))), QStringLiteral("00:00:00"));
 
-        AutomationConfig empty = configOf({});
+        AutomationConfig empty = ConfigText::of({});
         QVERIFY(LightRule::add(empty, {QStringLiteral("07:05:00"), {}, {}, {}, QStringLiteral("1")}));
         QCOMPARE(empty.text(QStringLiteral("rule.3.groupsize")), QStringLiteral("1"));
         QCOMPARE(empty.text(QStringLiteral("rule.3.dev")), QStringLiteral("3"));
@@ -207,7 +192,7 @@ private slots:
 
     void shadingRulesWriteOnlyTheirCount()
     {
-        AutomationConfig c = configOf(QStringLiteral(
+        AutomationConfig c = ConfigText::of(QStringLiteral(
             "weatherlight.size=3^weatherlight.1.lux=800^weatherlight.1.id=10^weatherlight.1.percent=8^"
             "weatherlight.2.lux=0^weatherlight.2.id=17^weatherlight.2.percent=0^"
             "weatherlight.3.lux=300^weatherlight.3.id=20^weatherlight.3.percent=4"));
@@ -219,7 +204,7 @@ private slots:
         QCOMPARE(r.rules[1].netname, QStringLiteral("设备20")); // kept, though outside 10 to 17
         r.removeAt(1);
         r.write(c, ShadingRules::weatherList());
-        QCOMPARE(keysBelow(c, QStringLiteral("weatherlight")),
+        QCOMPARE(ConfigText::below(c, QStringLiteral("weatherlight")),
             QStringLiteral(
                 "weatherlight.1.id=10^weatherlight.1.lux=800^weatherlight.1.percent=8^"
                 "weatherlight.2.id=17^weatherlight.2.lux=0^weatherlight.2.percent=0^weatherlight.size=2"));
@@ -227,7 +212,7 @@ private slots:
 
     void timeTableAddsInOrder()
     {
-        AutomationConfig c = configOf({});
+        AutomationConfig c = ConfigText::of({});
         QVERIFY(ShadingTimeTable::add(c, QStringLiteral("6"), QStringLiteral("0")));
         QVERIFY(ShadingTimeTable::add(c, QStringLiteral("18"), QStringLiteral("00")));
         c.set(QStringLiteral("weatherillu.2.over_max_seconds"), QStringLiteral("9000"));
@@ -250,7 +235,7 @@ private slots:
 
     void timeTableDeletesWhole()
     {
-        AutomationConfig c = configOf({});
+        AutomationConfig c = ConfigText::of({});
         for (const char *h : {"06", "12", "18"})
             QVERIFY(ShadingTimeTable::add(c, QLatin1String(h), QStringLiteral("00")));
         c.set(QStringLiteral("weatherillu.3.over_max_seconds"), QStringLiteral("3000"));
@@ -258,15 +243,15 @@ private slots:
         c.set(QStringLiteral("weatherillu.3.rule.1.lux"), QStringLiteral("0"));
         ShadingTimeTable::remove(c, 1);
         QCOMPARE(table(c), QStringList({"12:00//0", "18:00/3000/1"}));
-        QCOMPARE(keysBelow(c, QStringLiteral("weatherillu.3")), QString());
+        QCOMPARE(ConfigText::below(c, QStringLiteral("weatherillu.3")), QString());
         ShadingTimeTable::remove(c, 2);
         QCOMPARE(table(c), QStringList({"12:00//0"}));
-        QCOMPARE(keysBelow(c, QStringLiteral("weatherillu.2")), QString());
+        QCOMPARE(ConfigText::below(c, QStringLiteral("weatherillu.2")), QString());
     }
 
     void periodListsKeepLeftovers()
     {
-        AutomationConfig c = configOf({});
+        AutomationConfig c = ConfigText::of({});
         const QStringList fields = {QStringLiteral("id"), QStringLiteral("hours")};
         PeriodList::write(c, QStringLiteral("light.period"), fields, {{"1", "05"}, {"2", "06"}, {"3", "07"}});
         PeriodList::write(c, QStringLiteral("light.period"), fields, {{"1", "05"}, {"3", "07"}});
