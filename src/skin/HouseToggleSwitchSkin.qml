@@ -11,7 +11,8 @@ Switch {
     property string unselectedLabel: "关"
 
     padding: 0
-    spacing: 20
+    // Without a caption of its own the switch is as wide as its track.
+    spacing: text === "" ? 0 : 20
     opacity: enabled ? 1 : 0.5
     font.family: Theme.font
     font.pixelSize: Theme.fontSmall

@@ -8,9 +8,12 @@ Rectangle {
     id: cal
 
     required property MonthCalendar control
+    // Days are 80 square where the width allows; on a narrower page the week
+    // heads and days shrink together.
+    readonly property real cellSize: Math.max(48, Math.min(80, Math.floor((width - 24 - 6 * 16) / 7)))
 
     objectName: control.name
-    implicitWidth: 720
+    implicitWidth: 680
     implicitHeight: 660
     radius: Theme.radius
     color: Theme.card
@@ -62,6 +65,10 @@ Rectangle {
         }
         Row {
             objectName: "title"
+            scale: cal.cellSize / 80
+            transformOrigin: Item.TopLeft
+            Layout.preferredWidth: implicitWidth * scale
+            Layout.preferredHeight: implicitHeight * scale
             Layout.alignment: Qt.AlignHCenter
 
             Repeater {
@@ -85,6 +92,10 @@ Rectangle {
             columns: 7
             columnSpacing: 16
             rowSpacing: 6
+            scale: cal.cellSize / 80
+            transformOrigin: Item.TopLeft
+            Layout.preferredWidth: implicitWidth * scale
+            Layout.preferredHeight: implicitHeight * scale
             Layout.alignment: Qt.AlignHCenter
 
             Repeater {

@@ -31,6 +31,7 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
             font.bold: true
             color: Theme.muted
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
     }

@@ -20,8 +20,12 @@ RowLayout {
         font.family: Theme.font
         font.pixelSize: Theme.fontBody
         color: row.control.enabled ? Theme.text : Theme.muted
+        // A long device name shrinks to the small size before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
+        elide: Text.ElideRight
         Layout.fillWidth: true
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: Math.min(implicitWidth, 4 * Theme.fontBody)
     }
     HouseToggleSwitchSkin {
         objectName: row.control.name

@@ -60,6 +60,55 @@ public:
         });
         return found;
     }
+    // Cards that stick out of the window, and items that stick out sideways
+    // from the padded column of the card that holds them: a layout that does
+    // not fit its width.
+    QStringList overflowing() const
+    {
+        QStringList found;
+        const auto span = [](const QRectF &r, qreal width) {
+            return QStringLiteral("(%1..%2 of %3)")
+                .arg(r.left(), 0, 'f', 0)
+                .arg(r.right(), 0, 'f', 0)
+                .arg(width, 0, 'f', 0);
+        };
+        walk(window()->contentItem(), [&](QQuickItem *card) {
+            if (!card->isVisible())
+                return false;
+            if (!QString::fromLatin1(card->metaObject()->className())
+                     .startsWith(QLatin1String("Section_QMLTYPE")))
+                return true;
+            const QString title = card->property("title").toString();
+            const QRectF onScreen = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            if (onScreen.left() < -1 || onScreen.right() > window()->width() + 1)
+                found << QStringLiteral("card '%1' sticks out of the window %2")
+                             .arg(title, span(onScreen, window()->width()));
+            const QList<QQuickItem *> inside = card->childItems();
+            if (inside.isEmpty())
+                return false;
+            QQuickItem *column = inside.first();
+            const qreal left = column->x(), right = column->x() + column->width();
+            walk(column, [&](QQuickItem *item) {
+                if (!item->isVisible() || item->opacity() <= 0)
+                    return false;
+                if (item->width() <= 0 || item->height() <= 0)
+                    return true;
+                const QRectF r = item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()));
+                if (r.left() < left - 1 || r.right() > right + 1) {
+                    const QString name = item->objectName().isEmpty() ? item->property("text").toString()
+                                                                      : item->objectName();
+                    found << QStringLiteral("%1 '%2' sticks out of card '%3' %4")
+                                 .arg(QString::fromLatin1(item->metaObject()->className())
+                                          .section(QLatin1Char('_'), 0, 0),
+                                     name, title, span(r, card->width()));
+                    return false;
+                }
+                return true;
+            });
+            return false;
+        });
+        return found;
+    }
     // The open pop-up of that name (MessageBox or MobileAlert), if any. Of
     // several, the last opened lies on top, and a click reaches that one.
     QObject *popup(const QString &name) const

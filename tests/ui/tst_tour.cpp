@@ -202,6 +202,7 @@ private slots:
     void everyViewKind()
     {
         QStringList warnings;
+        QStringList overflows;
         warningSink = &warnings;
         const auto previous = qInstallMessageHandler(collect);
         {
@@ -255,6 +256,8 @@ private slots:
                     QVERIFY2(reach(f, kind), qPrintable(kind));
                     QTest::qWait(100);
                     QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
+                    for (const QString &o : f.overflowing())
+                        overflows << kind + QStringLiteral(": ") + o;
                     continue;
                 }
                 // Kinds that need navigation data to show real data.
@@ -273,11 +276,14 @@ private slots:
                 QVERIFY2(answered || kQuiet.contains(kind) || !preparation.asks, qPrintable(kind));
                 QTest::qWait(100);
                 QVERIFY(f.screenshot().save(folder + QLatin1Char('/') + kind + QStringLiteral(".png")));
+                for (const QString &o : f.overflowing())
+                    overflows << kind + QStringLiteral(": ") + o;
             }
         }
         qInstallMessageHandler(previous);
         warningSink = nullptr;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
     }
 };
 TW_TEST_SUITE(TestTour);

@@ -71,7 +71,7 @@ AddControlView {
 
                     GridLayout {
                         columns: 2
-                        columnSpacing: 40
+                        columnSpacing: 24
                         rowSpacing: 4
                         Layout.fillWidth: true
 

@@ -115,7 +115,8 @@ PageFrame {
                         Layout.fillWidth: true
                     }
                 }
-                RowLayout {
+                // The three user types wrap onto a second line where they do not fit.
+                Flow {
                     spacing: 12
                     Layout.fillWidth: true
 

@@ -42,7 +42,8 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             elide: Text.ElideRight
-            Layout.preferredWidth: row.width * 0.3
+            // The whole zone name where it fits: rows of one house differ only at its end.
+            Layout.preferredWidth: Math.min(implicitWidth, row.width * 0.45)
         }
         Text {
             objectName: "room_info"
@@ -60,7 +61,7 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 72
+            Layout.preferredWidth: 48
         }
         Text {
             objectName: "control_status"
@@ -69,7 +70,7 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 72
+            Layout.preferredWidth: 48
         }
     }
 }

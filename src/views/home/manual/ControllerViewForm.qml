@@ -107,7 +107,7 @@ ControllerView {
 
                         GridLayout {
                             columns: 2
-                            columnSpacing: 40
+                            columnSpacing: 24
                             rowSpacing: 4
                             Layout.fillWidth: true
 
@@ -128,7 +128,7 @@ ControllerView {
 
                         GridLayout {
                             columns: 2
-                            columnSpacing: 40
+                            columnSpacing: 24
                             rowSpacing: 4
                             Layout.fillWidth: true
 
