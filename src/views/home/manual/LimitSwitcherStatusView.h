@@ -14,6 +14,7 @@ class LimitSwitcherStatusView : public View {
     Q_PROPERTY(QVariantList readings READ readings CONSTANT)
     Q_PROPERTY(QVariantList actions READ actions CONSTANT)
     Q_PROPERTY(QVariantList advanced READ advanced CONSTANT)
+    Q_PROPERTY(ActionValue *reset_min MEMBER reset_min CONSTANT)
     Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged)
     Q_PROPERTY(NumberInput *all_sec1 MEMBER all_sec1 CONSTANT)
     Q_PROPERTY(NumberInput *all_sec2 MEMBER all_sec2 CONSTANT)

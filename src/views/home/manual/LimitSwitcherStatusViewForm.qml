@@ -83,7 +83,10 @@ LimitSwitcherStatusView {
                         }
                     }
                 }
+                // The four travel resets, shown together by "更多"; hidden, the
+                // grid would still keep their height.
                 GridLayout {
+                    visible: view.reset_min.visible
                     columns: 2
                     columnSpacing: 14
                     rowSpacing: 14
