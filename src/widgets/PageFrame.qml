@@ -52,6 +52,9 @@ Item {
                 font.family: Theme.font
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
+                // A long title shrinks to the body size before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
             }
