@@ -7,9 +7,10 @@
 #include <QPointer>
 
 const QString SaveAndApply::kVisitor = QStringLiteral("游客没有权限操作");
-const QString SaveAndApply::kServerCopy
-    = QStringLiteral("当前查看的配置是云端配置，如果要继续保存生效，请点击\"Ok\"，否则请点击\"Cancel\"取消，"
-                     "然后点击云端...切换到本地配置来重新载入原有配置");
+// The whole text on one line, where a search finds it.
+// clang-format off
+const QString SaveAndApply::kServerCopy = QStringLiteral("当前查看的配置是云端配置，如果要继续保存生效，请点击\"Ok\"，否则请点击\"Cancel\"取消，然后点击云端...切换到本地配置来重新载入原有配置");
+// clang-format on
 
 namespace {
 void box(const QString &text, const QString &title)

@@ -5,9 +5,10 @@
 #include "CommonInformation.h"
 #include "TempRuleDetailView.h"
 
-const QString TemperatureView::kMissingMidnight
-    = QStringLiteral("没有发现[00:00:00]点的配置，请添加[00:00:00]点的配置，否则从[00:00:00]"
-                     "点开始至下个配置时间点之间不会进行任何操作！");
+// The whole text on one line, where a search finds it.
+// clang-format off
+const QString TemperatureView::kMissingMidnight = QStringLiteral("没有发现[00:00:00]点的配置，请添加[00:00:00]点的配置，否则从[00:00:00]点开始至下个配置时间点之间不会进行任何操作！");
+// clang-format on
 
 TemperatureView::TemperatureView(QQuickItem *parent) : View(parent)
 {
