@@ -344,10 +344,34 @@ Zone zone(int serial, const QString &name, Climate climate)
     return z;
 }
 
-QList<User> staff(const QString &admin, const User &worker, const QString &guest)
+// A greenhouse's own users: its admin, one worker and the guest, then the cloud users it lets in.
+QList<User> staff(const QString &admin, const User &worker, const QList<User> &cloud)
 {
-    return {{QStringLiteral("admin"), admin, QStringLiteral("1")}, worker,
-        {QStringLiteral("guest"), guest, QStringLiteral("2")}};
+    return QList<User>{{QStringLiteral("admin"), admin, QStringLiteral("1")}, worker,
+               {QStringLiteral("guest"), QStringLiteral("kan123"), QStringLiteral("2")}}
+    + cloud;
+}
+
+// How a house's controller is reached: at an address and port, through the relay by its code, or both.
+struct Reach {
+    QString address = {};
+    int port = 0;
+    qint64 remoteCode = 0;
+};
+
+House house(int id, int enterprise, const QString &name, int type, const Reach &reach, QList<User> users)
+{
+    House h;
+    h.id = id;
+    h.enterprise = enterprise;
+    h.name = name;
+    h.type = type;
+    h.typeChar = QChar(u'0' + type);
+    h.address = reach.address;
+    h.port = quint16(reach.port);
+    h.remoteCode = reach.remoteCode;
+    h.users = std::move(users);
+    return h;
 }
 
 } // namespace
@@ -416,18 +440,10 @@ Farm demoFarm(
     const User yunguest{QStringLiteral("yunguest"), QStringLiteral("guest"), QStringLiteral("2")};
 
     {
-        House h;
-        h.id = 1;
-        h.enterprise = 7;
-        h.name = QStringLiteral("绿野一号连栋温室");
-        h.type = 1;
-        h.typeChar = QLatin1Char('1');
-        h.address = address;
-        h.port = controllerPort;
-        h.users = staff(QStringLiteral("lvye01"),
-            {QStringLiteral("wanggong"), QStringLiteral("wang123"), QStringLiteral("0")},
-            QStringLiteral("kan123"));
-        h.users << zhaoyun;
+        House h
+            = house(1, 7, QStringLiteral("绿野一号连栋温室"), 1, {.address = address, .port = controllerPort},
+                staff(QStringLiteral("lvye01"),
+                    {QStringLiteral("wanggong"), QStringLiteral("wang123"), QStringLiteral("0")}, {zhaoyun}));
         h.zones << zone(1, QStringLiteral("东区番茄"), {24, 5, 68, 62000, 33, 0});
         Zone cucumber = zone(2, QStringLiteral("西区黄瓜"), {26, 4, 78, 55000, 36, 0});
         cucumber.controlType = QStringLiteral("1");
@@ -455,17 +471,10 @@ Farm demoFarm(
         farm.houses << h;
     }
     {
-        House h;
-        h.id = 2;
-        h.enterprise = 7;
-        h.name = QStringLiteral("番茄工厂示范温室");
-        h.type = 3;
-        h.typeChar = QLatin1Char('3');
-        h.address = address;
-        h.port = quint16(controllerPort + 1);
-        h.users = staff(QStringLiteral("fanqie02"),
-            {QStringLiteral("lisi"), QStringLiteral("li456"), QStringLiteral("0")}, QStringLiteral("kan123"));
-        h.users << yunguest;
+        House h = house(2, 7, QStringLiteral("番茄工厂示范温室"), 3,
+            {.address = address, .port = controllerPort + 1},
+            staff(QStringLiteral("fanqie02"),
+                {QStringLiteral("lisi"), QStringLiteral("li456"), QStringLiteral("0")}, {yunguest}));
         h.zones << zone(1, QStringLiteral("樱桃番茄一区"), {23, 4, 72, 65000, 34, 0});
         Zone second = zone(2, QStringLiteral("樱桃番茄二区"), {23, 4, 72, 65000, 34, 0});
         second.controlType = QStringLiteral("2");
@@ -481,17 +490,9 @@ Farm demoFarm(
         farm.houses << h;
     }
     {
-        House h;
-        h.id = 3;
-        h.enterprise = 7;
-        h.name = QStringLiteral("育苗中心温室");
-        h.type = 7;
-        h.typeChar = QLatin1Char('7');
-        h.remoteCode = 1000001;
-        h.users = staff(QStringLiteral("yumiao03"),
-            {QStringLiteral("chenjie"), QStringLiteral("chen789"), QStringLiteral("0")},
-            QStringLiteral("kan123"));
-        h.users << zhaoyun;
+        House h = house(3, 7, QStringLiteral("育苗中心温室"), 7, {.remoteCode = 1000001},
+            staff(QStringLiteral("yumiao03"),
+                {QStringLiteral("chenjie"), QStringLiteral("chen789"), QStringLiteral("0")}, {zhaoyun}));
         h.zones << zone(1, QStringLiteral("穴盘育苗区"), {25, 3, 80, 45000, 42, 0});
         h.zones << zone(2, QStringLiteral("嫁接愈合室"), {27, 1.5, 90, 12000, 45, 0});
         Zone hardening = zone(3, QStringLiteral("炼苗区"), {22, 6, 65, 60000, 30, 0});
@@ -502,35 +503,19 @@ Farm demoFarm(
         farm.houses << h;
     }
     {
-        House h;
-        h.id = 4;
-        h.enterprise = 7;
-        h.name = QStringLiteral("草莓日光温室");
-        h.type = 2;
-        h.typeChar = QLatin1Char('2');
-        h.remoteCode = 1000002;
+        House h = house(4, 7, QStringLiteral("草莓日光温室"), 2, {.remoteCode = 1000002},
+            staff(QStringLiteral("caomei04"),
+                {QStringLiteral("zhoumin"), QStringLiteral("zhou246"), QStringLiteral("0")}, {yunguest}));
         h.extraLists = 7; // an older controller
-        h.users = staff(QStringLiteral("caomei04"),
-            {QStringLiteral("zhoumin"), QStringLiteral("zhou246"), QStringLiteral("0")},
-            QStringLiteral("kan123"));
-        h.users << yunguest;
         h.zones << zone(1, QStringLiteral("草莓一区"), {20, 7, 70, 50000, 31, 0});
         h.zones << zone(2, QStringLiteral("草莓二区"), {20, 7, 72, 50000, 33, 0});
         farm.houses << h;
     }
     {
-        House h;
-        h.id = 5;
-        h.enterprise = 7;
-        h.name = QStringLiteral("花卉温室");
-        h.type = 0;
-        h.typeChar = QLatin1Char('0');
-        h.address = address;
-        h.port = quint16(controllerPort + 2);
+        House h = house(5, 7, QStringLiteral("花卉温室"), 0, {.address = address, .port = controllerPort + 2},
+            staff(QStringLiteral("huahui05"),
+                {QStringLiteral("sunli"), QStringLiteral("sun135"), QStringLiteral("0")}, {}));
         h.offlineSince = now.addSecs(-26 * 3600); // its controller is switched off
-        h.users = staff(QStringLiteral("huahui05"),
-            {QStringLiteral("sunli"), QStringLiteral("sun135"), QStringLiteral("0")},
-            QStringLiteral("kan123"));
         h.zones << zone(1, QStringLiteral("蝴蝶兰区"), {24, 2, 70, 25000, 35, 0});
         h.zones << zone(2, QStringLiteral("红掌区"), {24, 2, 75, 20000, 38, 0});
         farm.houses << h;
@@ -538,16 +523,11 @@ Farm demoFarm(
 
     {
         // A livestock house: pens instead of crops, and gases besides the climate.
-        House h;
-        h.id = 6;
-        h.enterprise = 8;
-        h.name = QStringLiteral("牧丰一号猪舍");
-        h.type = 1;
-        h.typeChar = QLatin1Char('1');
-        h.address = address;
-        h.port = quint16(controllerPort + 3);
-        h.users = {{QStringLiteral("muadmin"), QStringLiteral("mu6688"), QStringLiteral("1")},
-            {QStringLiteral("liuyang"), QStringLiteral("liu357"), QStringLiteral("0")}};
+        // Reached directly, and also through the relay.
+        House h = house(6, 8, QStringLiteral("牧丰一号猪舍"), 1,
+            {.address = address, .port = controllerPort + 3, .remoteCode = 1000006},
+            {{QStringLiteral("muadmin"), QStringLiteral("mu6688"), QStringLiteral("1")},
+                {QStringLiteral("liuyang"), QStringLiteral("liu357"), QStringLiteral("0")}});
         h.zones << zone(1, QStringLiteral("保育舍"), {26, 1, 65, 800, 0, 0});
         Zone fattening = zone(2, QStringLiteral("育肥舍"), {22, 2, 70, 600, 0, 0});
         fattening.channels = 5;
@@ -555,19 +535,12 @@ Farm demoFarm(
         Zone sows = zone(3, QStringLiteral("母猪舍"), {21, 1.5, 68, 700, 0, 0});
         sows.failedSensors = {QStringLiteral("nh3")};
         h.zones << sows;
-        h.remoteCode = 1000006; // also reached through the relay
         farm.houses << h;
     }
     {
         // A laying-hen house reached only through the relay.
-        House h;
-        h.id = 7;
-        h.enterprise = 8;
-        h.name = QStringLiteral("牧丰二号鸡舍");
-        h.type = 3;
-        h.typeChar = QLatin1Char('3');
-        h.remoteCode = 1000007;
-        h.users = {{QStringLiteral("jiadmin"), QStringLiteral("ji5566"), QStringLiteral("1")}};
+        House h = house(7, 8, QStringLiteral("牧丰二号鸡舍"), 3, {.remoteCode = 1000007},
+            {{QStringLiteral("jiadmin"), QStringLiteral("ji5566"), QStringLiteral("1")}});
         h.zones << zone(1, QStringLiteral("蛋鸡一栋"), {24, 1, 60, 300, 0, 0});
         Zone second = zone(2, QStringLiteral("蛋鸡二栋"), {23, 1, 62, 300, 0, 0});
         second.channels = 2;
@@ -576,14 +549,9 @@ Farm demoFarm(
     }
     {
         // A house of the enterprise that the relay cannot reach: the chooser lists it without a code.
-        House h;
-        h.id = 8;
-        h.enterprise = 8;
-        h.name = QStringLiteral("牧丰三号牛舍");
-        h.type = 0;
-        h.typeChar = QLatin1Char('0');
+        House h = house(8, 8, QStringLiteral("牧丰三号牛舍"), 0, {},
+            {{QStringLiteral("niuadmin"), QStringLiteral("niu7788"), QStringLiteral("1")}});
         h.offlineSince = now.addSecs(-3 * 3600);
-        h.users = {{QStringLiteral("niuadmin"), QStringLiteral("niu7788"), QStringLiteral("1")}};
         h.zones << zone(1, QStringLiteral("犊牛舍"), {18, 3, 70, 500, 0, 0});
         farm.houses << h;
     }

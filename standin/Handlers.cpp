@@ -2,6 +2,9 @@
 
 #include "StandIn.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace standin {
 
 namespace {
@@ -214,28 +217,39 @@ QByteArray changeReply(int code, bool ok, const QString &text)
         .text();
 }
 
+// The users from start_rec to end_rec, as 41 and 81 list them: code, name and type, then the store's own
+// fields.
+QByteArray listUsers(MessageCall &c, int message, const QList<const User *> &all,
+    const std::function<void(MessageWriter &, const User &)> &more)
+{
+    const int start = c.in.take("start_rec").toInt();
+    const int end = c.in.take("end_rec").toInt();
+    MessageWriter w;
+    w.put("messageCode", message).put("total_rec", int(all.size()));
+    QList<const User *> shown;
+    for (qsizetype i = std::max(0, start); i < all.size() && i <= end; ++i)
+        shown << all[i];
+    w.put("rec_size", int(shown.size()));
+    for (const User *u : shown) {
+        w.put("id", u->code).put("name", u->shownName()).put("type", u->type);
+        more(w, *u);
+    }
+    return w.text();
+}
+
 // 41: the controller's users.
 QByteArray queryUsers(MessageCall &c)
 {
     c.in.take("messageCode");
-    const int start = c.in.take("start_rec").toInt();
-    const int end = c.in.take("end_rec").toInt();
-    MessageWriter w;
-    w.put("messageCode", 41).put("total_rec", int(c.house->users.size()));
-    QList<const User *> shown;
-    for (int i = start; i < c.house->users.size() && i <= end; ++i)
-        shown << &c.house->users[i];
-    w.put("rec_size", int(shown.size()));
-    for (const User *u : shown) {
-        const Zone *room = u->roomid.isEmpty() ? nullptr : c.house->zone(u->roomid.toInt());
+    QList<const User *> all;
+    for (const User &u : c.house->users)
+        all << &u;
+    return listUsers(c, 41, all, [&](MessageWriter &w, const User &u) {
+        const Zone *room = u.roomid.isEmpty() ? nullptr : c.house->zone(u.roomid.toInt());
         // An unset text would pack as nothing at all; a user without a room sends empty fields.
-        w.put("id", u->code)
-            .put("name", u->shownName())
-            .put("type", u->type)
-            .put("roomid", u->roomid.isNull() ? QStringLiteral("") : u->roomid)
+        w.put("roomid", u.roomid.isNull() ? QStringLiteral("") : u.roomid)
             .put("roomname", room ? room->name : QStringLiteral(""));
-    }
-    return w.text();
+    });
 }
 
 // 42: the rooms a worker can be bound to: the house's zones.
@@ -248,6 +262,44 @@ QByteArray queryRooms(MessageCall &c)
     return w.text();
 }
 
+// 43 and 82: option 3 changes the password of the given user (the new one comes as the name);
+// with the right to manage, 0 adds, 1 changes and 2 deletes a user. The store holds the users
+// themselves or entries that carry one; make builds an entry for the given user.
+template <typename Entry>
+QByteArray changeUser(int message, const QString &option, const User &given, bool mayManage,
+    QList<Entry> &store, User &(*userOf)(Entry &), const std::function<Entry(const User &)> &make)
+{
+    const auto found
+        = std::find_if(store.begin(), store.end(), [&](Entry &e) { return userOf(e).code == given.code; });
+    const bool known = found != store.end();
+    if (option == QLatin1String("3")) {
+        if (!known || userOf(*found).password != given.password)
+            return changeReply(message, false, QStringLiteral("旧密码错误"));
+        userOf(*found).password = given.name;
+        return changeReply(message, true, QString());
+    }
+    if (!mayManage)
+        return changeReply(message, false, QStringLiteral("没有权限"));
+    if (given.code.isEmpty())
+        return changeReply(message, false, QStringLiteral("用户代码为空"));
+    if (option == QLatin1String("0")) {
+        if (known)
+            return changeReply(message, false, QStringLiteral("用户已存在"));
+        store << make(given);
+        return changeReply(message, true, QString());
+    }
+    if (!known)
+        return changeReply(message, false, QStringLiteral("用户不存在"));
+    if (option == QLatin1String("2")) {
+        store.erase(found);
+        return changeReply(message, true, QString());
+    }
+    if (option != QLatin1String("1"))
+        return changeReply(message, false, QStringLiteral("未知操作"));
+    *found = make(given);
+    return changeReply(message, true, QString());
+}
+
 // 43: add, change or delete a controller user, or change one's own password.
 QByteArray updateUser(MessageCall &c)
 {
@@ -258,33 +310,9 @@ QByteArray updateUser(MessageCall &c)
     const QString name = c.in.take("name");
     const QString type = c.in.take("type");
     const QString roomid = c.in.take("roomid");
-    QList<User> &users = c.house->users;
-    auto it = std::find_if(users.begin(), users.end(), [&](const User &u) { return u.code == code; });
-    const bool found = it != users.end();
-    if (option == QLatin1String("3")) {
-        if (!found || it->password != password)
-            return changeReply(43, false, QStringLiteral("旧密码错误"));
-        it->password = name;
-        return changeReply(43, true, QString());
-    }
-    if (code.isEmpty())
-        return changeReply(43, false, QStringLiteral("用户代码为空"));
-    if (option == QLatin1String("0")) {
-        if (found)
-            return changeReply(43, false, QStringLiteral("用户已存在"));
-        users << User{code, password, type, name, type == QLatin1String("0") ? roomid : QString()};
-        return changeReply(43, true, QString());
-    }
-    if (!found)
-        return changeReply(43, false, QStringLiteral("用户不存在"));
-    if (option == QLatin1String("2")) {
-        users.erase(it);
-        return changeReply(43, true, QString());
-    }
-    if (option != QLatin1String("1"))
-        return changeReply(43, false, QStringLiteral("未知操作"));
-    *it = User{code, password, type, name, type == QLatin1String("0") ? roomid : QString()};
-    return changeReply(43, true, QString());
+    return changeUser<User>(
+        43, option, User{code, password, type, name, type == QLatin1String("0") ? roomid : QString()}, true,
+        c.house->users, [](User &u) -> User & { return u; }, [](const User &u) { return u; });
 }
 
 QByteArray namedReply(int code, bool ok, const QString &text)
@@ -361,17 +389,10 @@ QByteArray cloudQueryUsers(MessageCall &c)
 {
     c.in.take("messageCode");
     c.in.take("usercode");
-    const int start = c.in.take("start_rec").toInt();
-    const int end = c.in.take("end_rec").toInt();
-    MessageWriter w;
-    w.put("messageCode", 81).put("total_rec", int(c.farm.accounts.size()));
-    QList<const User *> shown;
-    for (int i = start; i < c.farm.accounts.size() && i <= end; ++i)
-        shown << &c.farm.accounts[i].user;
-    w.put("rec_size", int(shown.size()));
-    for (const User *u : shown)
-        w.put("id", u->code).put("name", u->shownName()).put("type", u->type);
-    return w.text();
+    QList<const User *> all;
+    for (const CloudAccount &a : c.farm.accounts)
+        all << &a.user;
+    return listUsers(c, 81, all, [](MessageWriter &, const User &) {});
 }
 
 // 82: add, change or delete a cloud user, or change the account's own password.
@@ -388,34 +409,15 @@ QByteArray cloudUpdateUser(MessageCall &c)
     const CloudAccount *op = c.farm.account(operatorCode);
     if (!op)
         return changeReply(82, false, QStringLiteral("操作员不存在"));
-    CloudAccount *target = c.farm.account(code);
-    if (option == QLatin1String("3")) {
-        if (!target || target->user.password != password)
-            return changeReply(82, false, QStringLiteral("旧密码错误"));
-        target->user.password = name;
-        return changeReply(82, true, QString());
-    }
-    if (op->user.type != QLatin1String("1"))
-        return changeReply(82, false, QStringLiteral("没有权限"));
     QList<int> houses;
     for (const QString &id : houseText.split(QLatin1Char(','), Qt::SkipEmptyParts))
         houses << id.toInt();
-    if (option == QLatin1String("0")) {
-        if (target)
-            return changeReply(82, false, QStringLiteral("用户已存在"));
-        c.farm.accounts << CloudAccount{User{code, password, type, name, {}}, houses};
-        return changeReply(82, true, QString());
-    }
-    if (!target)
-        return changeReply(82, false, QStringLiteral("用户不存在"));
-    if (option == QLatin1String("2")) {
-        c.farm.accounts.removeIf([&](const CloudAccount &a) { return a.user.code == code; });
-        return changeReply(82, true, QString());
-    }
-    if (option != QLatin1String("1"))
-        return changeReply(82, false, QStringLiteral("未知操作"));
-    *target = CloudAccount{User{code, password, type, name, {}}, houses};
-    return changeReply(82, true, QString());
+    return changeUser<CloudAccount>(
+        82, option, User{code, password, type, name, {}}, op->user.type == QLatin1String("1"),
+        c.farm.accounts, [](CloudAccount &a) -> User & { return a.user; },
+        [&](const User &u) {
+            return CloudAccount{u, houses};
+        });
 }
 
 // The signed-in user of a command, refused for visitors.

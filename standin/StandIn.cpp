@@ -348,7 +348,6 @@ void StandIn::record(const Heard &heard)
     if (heard_.size() >= kMaxHeard)
         heard_.remove(0, kMaxHeard / 10);
     heard_ << heard;
-    emit heardSomething(heard);
 }
 
 void StandIn::serve(Server &s, const HttpRequest &request, const Responder &responder)

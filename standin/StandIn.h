@@ -115,9 +115,6 @@ public:
     // Sign-ins of the house (0: the cloud) answer this error text; empty ends it.
     bool setSignInError(int house, const QString &text);
 
-signals:
-    void heardSomething(const standin::Heard &heard);
-
 private:
     struct Server;
     struct Held;

@@ -123,18 +123,23 @@ bool before(const std::optional<QString> &start, const QString &t)
 }
 } // namespace
 
+int ClimateRules::makeRoom(const QString &t, int *follow)
+{
+    // A point without a start is moved, never overwritten.
+    for (int g = points(); g >= 1; --g) {
+        if (before(start(g), t))
+            return g + 1;
+        movePoint(g, g + 1);
+        if (follow && g == *follow)
+            ++*follow;
+    }
+    return 1;
+}
+
 int ClimateRules::addPoint(const QString &t)
 {
     const int n = points();
-    int place = 1;
-    // A point without a start is moved, never overwritten.
-    for (int g = n; g >= 1; --g) {
-        if (before(start(g), t)) {
-            place = g + 1;
-            break;
-        }
-        movePoint(g, g + 1);
-    }
+    const int place = makeRoom(t);
     removePoint(place);
     config_.set(pointKey(place, kStart), t);
     config_.set(pointKey(place, kEnd), kDefaultEnd);
@@ -147,16 +152,7 @@ int ClimateRules::addPoint(const QString &t)
 int ClimateRules::copyPointAs(int s, const QString &t)
 {
     const int n = points();
-    int place = 1;
-    for (int g = n; g >= 1; --g) {
-        if (before(start(g), t)) {
-            place = g + 1;
-            break;
-        }
-        movePoint(g, g + 1);
-        if (g == s)
-            ++s;
-    }
+    const int place = makeRoom(t, &s);
     copyPoint(place, s, t, kDefaultEnd);
     config_.set(kGroupSize, QString::number(n + 1));
     return place;

@@ -60,5 +60,8 @@ public:
 
 private:
     void writeEntry(int g, int r, const Entry &e);
+    // Moves every point that does not start before `t` one place on and returns
+    // the place left free for `t`; the point numbered `*follow` moves along.
+    int makeRoom(const QString &t, int *follow = nullptr);
     AutomationConfig config_;
 };

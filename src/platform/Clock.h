@@ -45,7 +45,6 @@ public:
     // Moves time on, firing each due timer at its own moment, in order.
     void advance(qint64 ms);
     void setNow(const QDateTime &t) { now_ = t; }
-    int pendingCount() const { return int(timers_.size()); }
 
 private:
     struct Entry {

@@ -13,7 +13,6 @@ struct Overrides {
     QString systemName;
     QSize screen;
     std::function<std::vector<NetworkInterfaceInfo>()> interfaces;
-    std::function<void()> quit;
 };
 Overrides &overrides()
 {
@@ -81,13 +80,6 @@ QString Device::keyFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/keys");
 }
 
-void Device::quit()
-{
-    if (overrides().quit)
-        overrides().quit();
-    else
-        QCoreApplication::quit();
-}
-void Device::setQuitHandler(std::function<void()> handler) { overrides().quit = std::move(handler); }
+void Device::quit() { QCoreApplication::quit(); }
 
 void Device::reset() { overrides() = Overrides{}; }

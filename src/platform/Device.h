@@ -35,7 +35,6 @@ public:
     static QString keyFolder();
 
     static void quit();
-    static void setQuitHandler(std::function<void()> handler);
 
     // Back to the real device.
     static void reset();

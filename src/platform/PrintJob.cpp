@@ -16,15 +16,6 @@ double sliceHeight(const QImage &picture, const QRectF &page)
 }
 } // namespace
 
-int PrintJob::pageCount() const
-{
-    const QRectF page = kLayout.paintRectPoints();
-    int pages = 0;
-    for (const QImage &p : pictures_)
-        pages += std::max(1, int(std::ceil(p.height() / sliceHeight(p, page))));
-    return pages;
-}
-
 bool PrintJob::send(QString *error) const
 {
     QFile file(path_);

@@ -10,7 +10,6 @@ public:
     void add(const QImage &picture) { pictures_ << picture; }
     // Writes the document; false and `error` when the file cannot be written.
     bool send(QString *error) const;
-    int pageCount() const;
 
 private:
     QString path_;

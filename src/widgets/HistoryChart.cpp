@@ -2,7 +2,6 @@
 
 #include "PagedChart.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -137,10 +136,7 @@ void HistoryChart::paint(QPainter *painter)
 {
     if (!chart_)
         return;
-    QElapsedTimer timer;
-    timer.start();
     draw(*painter, boundingRect(), *chart_);
-    lastDrawMs_ = timer.nsecsElapsed() / 1e6;
 }
 
 void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart)

@@ -19,13 +19,10 @@ public:
     // Draws into any painter, for the screen, a picture or a page.
     static void draw(QPainter &painter, const QRectF &area, const PagedChart &chart);
     static QColor colour(int series);
-    // The time of the last draw, in milliseconds.
-    double lastDrawMs() const { return lastDrawMs_; }
 
 signals:
     void chartChanged();
 
 private:
     QPointer<PagedChart> chart_;
-    double lastDrawMs_ = 0;
 };

@@ -87,7 +87,6 @@ void PagedChart::window()
 
 void PagedChart::zoomIn()
 {
-    zoomed_ = true;
     scalenum += 0.2;
     startDataIndex = 0;
     window();
@@ -95,7 +94,6 @@ void PagedChart::zoomIn()
 
 void PagedChart::whole()
 {
-    zoomed_ = false;
     scalenum = 1;
     startDataIndex = 0;
     slider_ = 0;

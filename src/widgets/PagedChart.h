@@ -28,7 +28,6 @@ class PagedChart : public QObject {
     Q_PROPERTY(QVariantList boxes READ boxList CONSTANT)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY shownChanged)
-    Q_PROPERTY(bool zoomed READ zoomed NOTIFY shownChanged)
     Q_PROPERTY(QString date READ date NOTIFY shownChanged)
     Q_PROPERTY(double slider READ slider NOTIFY shownChanged)
 
@@ -50,12 +49,9 @@ public:
     const QList<HistoryRecord> &all() const { return all_data; }
     const QList<HistoryRecord> &shown() const { return mapdata; }
     double zoom() const { return scalenum; }
-    int firstIndex() const { return startDataIndex; }
-    int nextRecord() const { return offset; }
     QString date() const { return target_date; }
     int shownCount() const { return int(mapdata.size()); }
     int totalCount() const { return int(all_data.size()); }
-    bool zoomed() const { return zoomed_; }
     Axis axis() const { return axis_; }
 
     const QList<ChartSeries> &series() const { return series_; }
@@ -88,7 +84,6 @@ private:
     int startDataIndex = 0;
     double scalenum = 1;
     double slider_ = 0;
-    bool zoomed_ = false;
     int run_ = 0;
     int pages_ = 0;
 };

@@ -60,3 +60,24 @@ void SignInModes::send(Mode m, QObject *context, const QString &typed, const QSt
         return;
     }
 }
+
+SignInView::SignInView(QQuickItem *parent) : View(parent)
+{
+    img_upd->setIcon(QStringLiteral("refresh"));
+    bt_login->setIcon(QStringLiteral("user"));
+    bt_exit->setIcon(QStringLiteral("exit"));
+    connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
+    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
+        connect(box, &ToggleValue::clicked, this, [this, box] {
+            SignInModes::clicked(box, {locallogin, orvellogin, testlogin}, usercode, userpass);
+        });
+}
+
+SignInModes::Mode SignInView::mode() const { return SignInModes::mode({locallogin, orvellogin, testlogin}); }
+
+void SignInView::chooseCloud()
+{
+    orvellogin->setChecked(true);
+    locallogin->setChecked(false);
+    testlogin->setChecked(false);
+}

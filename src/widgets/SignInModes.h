@@ -1,5 +1,6 @@
 #pragma once
 #include "Values.h"
+#include "View.h"
 
 #include <array>
 
@@ -26,3 +27,44 @@ Mode mode(const std::array<ToggleValue *, 3> &boxes);
 void send(Mode m, QObject *context, const QString &typed, const QString &user, const QString &password,
     std::function<void(const LoginReply &)> house, std::function<void(const CloudReply &)> cloud);
 } // namespace SignInModes
+
+// The phone-shaped sign-in form that the login screens share: user and
+// password, the three mode boxes, sign-in and exit, and the catalogue download
+// with its update notice. A click on a box goes through SignInModes::clicked.
+class SignInView : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the login screens")
+    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT)
+    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT)
+    Q_PROPERTY(ToggleValue *locallogin MEMBER locallogin CONSTANT)
+    Q_PROPERTY(ToggleValue *orvellogin MEMBER orvellogin CONSTANT)
+    Q_PROPERTY(ToggleValue *testlogin MEMBER testlogin CONSTANT)
+    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT)
+    Q_PROPERTY(ActionValue *bt_update MEMBER bt_update CONSTANT)
+    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
+    Q_PROPERTY(LabelValue *warning MEMBER warning CONSTANT)
+
+public:
+    explicit SignInView(QQuickItem *parent = nullptr);
+
+    TextValue *const usercode = new TextValue(this, "usercode", QStringLiteral("用户代码"));
+    TextValue *const userpass = new TextValue(this, "userpass", QStringLiteral("密码"));
+    ToggleValue *const locallogin = new ToggleValue(this, "locallogin", QStringLiteral("本地"));
+    ToggleValue *const orvellogin = new ToggleValue(this, "orvellogin", QStringLiteral("云端"));
+    ToggleValue *const testlogin = new ToggleValue(this, "testlogin", QStringLiteral("多棚监控"));
+    ActionValue *const bt_login = new ActionValue(this, "bt_login", QStringLiteral("登 录"));
+    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
+    ActionValue *const img_upd = new ActionValue(this, "img_upd", QStringLiteral("下载系统配置"));
+    ActionValue *const bt_update = new ActionValue(this, "bt_update", QStringLiteral("立即更新"));
+    ActionValue *const bt_cancel = new ActionValue(this, "bt_cancel", QStringLiteral("以后再说"));
+    LabelValue *const warning = new LabelValue(this, "warning");
+
+protected:
+    // The mode of the ticked box.
+    SignInModes::Mode mode() const;
+    // Ticks the cloud box alone.
+    void chooseCloud();
+};

@@ -97,3 +97,12 @@ void View::itemChange(ItemChange change, const ItemChangeData &value)
     if (change == ItemParentHasChanged)
         emit embeddedChanged();
 }
+
+View::~View()
+{
+    // One item may own another: the guards skip what is already gone.
+    const QList<QQuickItem *> items = childItems();
+    const QList<QPointer<QQuickItem>> layout(items.cbegin(), items.cend());
+    for (const QPointer<QQuickItem> &item : layout)
+        delete item.data();
+}

@@ -19,6 +19,10 @@ class View : public QQuickItem {
 
 public:
     explicit View(QQuickItem *parent = nullptr);
+    // Deletes the layout before the value objects. By now QML has switched the
+    // layout's bindings off, so none of them runs again as its items go; the
+    // value objects, children made with new, go only after this, with QObject.
+    ~View() override;
 
     QVariant navData() const { return navData_; }
     void setNavData(const QVariant &data);

@@ -79,6 +79,17 @@ public:
         click(QStringLiteral("bt_login"));
         return QTest::qWaitFor([&] { return kind() == QLatin1String("OrvelRoomListView"); }, 5000);
     }
+    // Starts, signs in as the first house's administrator and picks its first zone.
+    bool signInToFirstZone()
+    {
+        if (!started)
+            return false;
+        start();
+        if (!signIn(QStringLiteral("admin"), QStringLiteral("lvye01")))
+            return false;
+        CommonInformation::get().setSerial(QString::number(farm.farm().houses[0].zones[0].serial));
+        return true;
+    }
     // Signs in as the supervisor and opens the first zone's automation menu
     // through the zone detail, which fetches the configuration; `prepare` may
     // then change the configuration before a screen opens on it.

@@ -9,13 +9,6 @@
 class TestIrrigation : public QObject {
     Q_OBJECT
 
-    static void signIn(FarmFixture &f)
-    {
-        QVERIFY(f.started);
-        f.start();
-        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
-        CommonInformation::get().setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
-    }
     static WaterJobView *openWater(FarmFixture &f)
     {
         // The zone list's loading notice goes with its answer.
@@ -31,7 +24,7 @@ private slots:
     void workedExamples()
     {
         FarmFixture f(QStringLiteral("127.0.140"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         auto &ci = CommonInformation::get();
         ci.setSerial(QStringLiteral("3"));
         (new QueryWaterJobMessage(f.view()))->query({}, QStringLiteral("02"), QStringLiteral("20240105"));
@@ -97,7 +90,7 @@ private slots:
     void runStateAndStop()
     {
         FarmFixture f(QStringLiteral("127.0.141"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         auto &ci = CommonInformation::get();
         bool done = false;
         (new QueryRuntimeMessage(f.view()))->query([&] { done = true; });
@@ -123,7 +116,7 @@ private slots:
     void timedJobs()
     {
         FarmFixture f(QStringLiteral("127.0.142"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         auto *v = openWater(f);
         QVERIFY(v);
         auto *t = v->byTime;
@@ -221,7 +214,7 @@ private slots:
     void soilRules()
     {
         FarmFixture f(QStringLiteral("127.0.143"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         AutomationConfig config;
         config.map().clear();
         config.set(QStringLiteral("rule.4.wet"), QStringLiteral("3550"));

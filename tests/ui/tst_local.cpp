@@ -2,7 +2,7 @@
 #include "Communication.h"
 #include "Device.h"
 #include "FarmFixture.h"
-#include "LocalAccessLoginView.h"
+#include "LocalMonitor.h"
 #include "LocalView.h"
 #include "QueryLocalRoomListRequest.h"
 #include "SavedSignIns.h"
@@ -55,12 +55,7 @@ struct ReplyBuilder {
 class TestLocal : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        LocalConfig::houselist.clear();
-        LocalAccessLoginView::ip.clear();
-        Device::setScreenSize(QSize(1920, 1080));
-    }
+    void init() { freshLocalMonitor(); }
     void cleanup() { Device::reset(); }
 
     void wallPlacesHousesWithoutGapsOrOverlaps_data()

@@ -2,7 +2,7 @@
 #include "Communication.h"
 #include "Device.h"
 #include "FarmFixture.h"
-#include "LocalAccessLoginView.h"
+#include "LocalMonitor.h"
 #include "LocalView.h"
 #include "SavedSignIns.h"
 #include "TestSuites.h"
@@ -63,12 +63,7 @@ bool monitorSignIn(FarmFixture &f, const QString &user)
 class TestLocalFlow : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        LocalConfig::houselist.clear();
-        LocalAccessLoginView::ip.clear();
-        Device::setScreenSize(QSize(1920, 1080));
-    }
+    void init() { freshLocalMonitor(); }
     void cleanup() { Device::reset(); }
 
     void downloadWatchEnterAndComeBack()

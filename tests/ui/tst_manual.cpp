@@ -203,11 +203,8 @@ private slots:
     void driveTravel()
     {
         FarmFixture f(QStringLiteral("127.0.47"));
-        QVERIFY(f.started);
-        f.start();
-        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        QVERIFY(f.signInToFirstZone());
         auto &ci = CommonInformation::get();
-        ci.setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
         const QString head = QStringLiteral("016") + QString::number(ci.serial().size()) + ci.serial();
         f.app->navigator()->replace(QStringLiteral("LimitSwitcherStatusView"), 6);
         QTRY_COMPARE(f.farm.heard(16).size(), 1);

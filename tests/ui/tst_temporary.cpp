@@ -8,19 +8,11 @@
 class TestTemporary : public QObject {
     Q_OBJECT
 
-    static void signIn(FarmFixture &f)
-    {
-        QVERIFY(f.started);
-        f.start();
-        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
-        CommonInformation::get().setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
-    }
-
 private slots:
     void workedExamples()
     {
         FarmFixture f(QStringLiteral("127.0.43"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         auto &ci = CommonInformation::get();
         ci.setSerial(QStringLiteral("1"));
         auto *req = new QueryAddControlConfigRequest(f.view());
@@ -97,7 +89,7 @@ private slots:
     void startUpdateAndEnd()
     {
         FarmFixture f(QStringLiteral("127.0.44"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         f.app->navigator()->replace(QStringLiteral("AddControlView"));
         QTRY_COMPARE(f.farm.heard(47).size(), 1);
         auto *view = f.view();
@@ -152,7 +144,7 @@ private slots:
     void positionRequired()
     {
         FarmFixture f(QStringLiteral("127.0.45"));
-        signIn(f);
+        QVERIFY(f.signInToFirstZone());
         CommonInformation::get().usertype = QStringLiteral("0");
         f.app->navigator()->replace(QStringLiteral("AddControlView"));
         QTRY_COMPARE(f.farm.heard(47).size(), 1);

@@ -39,6 +39,15 @@ QString houseList(int zones, int zonesEach = 4, int firstPort = 3550)
     return houses.join(QLatin1Char('^'));
 }
 
+// Starts the client on a desktop of that screen size, once the stand-in runs.
+bool startOn(FarmFixture &f, QSize screen = {1920, 1080})
+{
+    if (!f.started)
+        return false;
+    f.start();
+    Device::setScreenSize(screen);
+    return true;
+}
 // Signs in to the cloud as the demo supervisor and opens the wall from the cloud list.
 bool openWall(FarmFixture &f)
 {
@@ -148,9 +157,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(int, zones);
         FarmFixture f(QStringLiteral("127.0.181"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(screen);
+        QVERIFY(startOn(f, screen));
         openWallWith(f, houseList(zones));
         QCOMPARE(wallOf(f)->tiles->count(), zones);
         const int asked = f.farm.heard(84).size();
@@ -185,9 +192,7 @@ private slots:
     void sizesAndRefreshes()
     {
         FarmFixture f(QStringLiteral("127.0.181"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
         QCOMPARE(wall->tiles->count(), 12);
@@ -245,9 +250,7 @@ private slots:
     void refreshUpdatesInPlace()
     {
         FarmFixture f(QStringLiteral("127.0.182"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
         QCOMPARE(wall->tiles->count(), 12);
@@ -285,9 +288,7 @@ private slots:
     void answerAfterLeavingIsDropped()
     {
         FarmFixture f(QStringLiteral("127.0.180"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         QVERIFY(openWall(f));
         standin::ReplyRule late;
         late.kind = standin::ReplyRule::Delay;
@@ -313,9 +314,7 @@ private slots:
     void recoversAfterTheServerWasAway()
     {
         FarmFixture f(QStringLiteral("127.0.182"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
         standin::ReplyRule away;
@@ -346,9 +345,7 @@ private slots:
     void onlyTheNewestAnswerCounts()
     {
         FarmFixture f(QStringLiteral("127.0.183"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         openWallWith(f, houseList(3));
         auto *wall = wallOf(f);
         wall->onOrvelLoginBack(2, accepted(houseList(5)));
@@ -364,9 +361,7 @@ private slots:
     void anotherZoneDropsWhatWasItsOwn()
     {
         FarmFixture f(QStringLiteral("127.0.183"), {}, 18183);
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         QVERIFY(Properties::writeFile(
             QStringLiteral("35501constraintbyair.dat"), "enable_status=1\ntemp_high=20\ntemp_low=\n"));
         openWallWith(f, houseList(2));
@@ -412,42 +407,22 @@ private slots:
         QTest::addColumn<QStringList>("colours"); // temperature, humidity, light
         const QString red = QStringLiteral("#ff0000"), yellow = QStringLiteral("#ffff00"),
                       black = QStringLiteral("#000000");
-        QTest::newRow("above high") << "enable_status=1\ntemp_high=30\n"
-                                    << "315"
-                                    << "650"
-                                    << "20000" << QStringList{red, black, black};
-        QTest::newRow("back within") << "enable_status=1\ntemp_high=30\n"
-                                     << "250"
-                                     << "650"
-                                     << "20000" << QStringList{black, black, black};
-        QTest::newRow("below low") << "enable_status=1\ntemp_low=10\n"
-                                   << "80"
-                                   << "650"
-                                   << "20000" << QStringList{yellow, black, black};
-        QTest::newRow("light and humidity") << "enable_status=1\nlight_high=20000\nwet_high=80\n"
-                                            << "250"
-                                            << "850"
-                                            << "25000" << QStringList{black, red, red};
-        QTest::newRow("alarms off") << "enable_status=0\ntemp_high=30\nwet_high=10\nlight_low=99999\n"
-                                    << "315"
-                                    << "650"
-                                    << "20000" << QStringList{black, black, black};
-        QTest::newRow("fault, alarms on") << "enable_status=1\ntemp_low=10\n"
-                                          << "65535"
-                                          << "65535"
-                                          << "65535" << QStringList{red, red, red};
-        QTest::newRow("fault, alarms off") << "enable_status=0\n"
-                                           << "65535"
-                                           << "650"
-                                           << "20000" << QStringList{red, black, black};
-        QTest::newRow("empty or no number") << "enable_status=1\ntemp_high=\ntemp_low=\nwet_high=abc\n"
-                                            << "315"
-                                            << "950"
-                                            << "20000" << QStringList{black, black, black};
-        QTest::newRow("no file") << ""
-                                 << "315"
-                                 << "650"
-                                 << "20000" << QStringList{black, black, black};
+        const auto row = [](const char *name, const char *limits, const char *temperature, const char *wet,
+                             const char *light, const QStringList &colours) {
+            QTest::newRow(name) << limits << temperature << wet << light << colours;
+        };
+        row("above high", "enable_status=1\ntemp_high=30\n", "315", "650", "20000", {red, black, black});
+        row("back within", "enable_status=1\ntemp_high=30\n", "250", "650", "20000", {black, black, black});
+        row("below low", "enable_status=1\ntemp_low=10\n", "80", "650", "20000", {yellow, black, black});
+        row("light and humidity", "enable_status=1\nlight_high=20000\nwet_high=80\n", "250", "850", "25000",
+            {black, red, red});
+        row("alarms off", "enable_status=0\ntemp_high=30\nwet_high=10\nlight_low=99999\n", "315", "650",
+            "20000", {black, black, black});
+        row("fault, alarms on", "enable_status=1\ntemp_low=10\n", "65535", "65535", "65535", {red, red, red});
+        row("fault, alarms off", "enable_status=0\n", "65535", "650", "20000", {red, black, black});
+        row("empty or no number", "enable_status=1\ntemp_high=\ntemp_low=\nwet_high=abc\n", "315", "950",
+            "20000", {black, black, black});
+        row("no file", "", "315", "650", "20000", {black, black, black});
     }
     void alarmColours()
     {
@@ -505,9 +480,7 @@ private slots:
     void demonstrationPicture()
     {
         FarmFixture f(QStringLiteral("127.0.184"));
-        QVERIFY(f.started);
-        f.start();
-        Device::setScreenSize(QSize(1920, 1080));
+        QVERIFY(startOn(f));
         openWallWith(f,
             QStringLiteral("演示温室,127.0.0.9,10312,1,9,1@") + zoneText(1) + QLatin1Char('#') + zoneText(2));
         auto *wall = wallOf(f);
@@ -531,13 +504,11 @@ private slots:
     void passwordBox()
     {
         FarmFixture f(QStringLiteral("127.0.184"), {}, 18184);
-        QVERIFY(f.started);
-        f.start();
+        QVERIFY(startOn(f));
         // The house's administrator has a password with capitals.
         for (standin::User &u : f.farm.farm().house(1)->users)
             if (u.code == QLatin1String("admin"))
                 u.password = QStringLiteral("LvYe01");
-        Device::setScreenSize(QSize(1920, 1080));
         const QSize phone = f.window()->size();
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
@@ -613,10 +584,8 @@ private slots:
     void alarmButton()
     {
         FarmFixture f(QStringLiteral("127.0.180"));
-        QVERIFY(f.started);
-        f.start();
+        QVERIFY(startOn(f));
         const QSize phone = f.window()->size();
-        Device::setScreenSize(QSize(1920, 1080));
         QVERIFY(openWall(f));
         QVERIFY(f.click(f.find(QStringLiteral("bt_alarm"), tileItem(f, 5))));
         QTRY_COMPARE(f.kind(), QStringLiteral("OrvelRoomConstraintView"));

@@ -15,19 +15,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-WinLogin::WinLogin(QQuickItem *parent) : View(parent)
+WinLogin::WinLogin(QQuickItem *parent) : SignInView(parent)
 {
-    img_upd->setIcon(QStringLiteral("refresh"));
-    for (ActionValue *a : {bt_login, bt_login1})
-        a->setIcon(QStringLiteral("user"));
-    for (ActionValue *a : {bt_exit, bt_exit1})
-        a->setIcon(QStringLiteral("exit"));
-    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
-        connect(box, &ToggleValue::clicked, this, [this, box] { boxClicked(box); });
+    bt_login1->setIcon(QStringLiteral("user"));
+    bt_exit1->setIcon(QStringLiteral("exit"));
     for (ActionValue *a : {bt_login, bt_login1})
         connect(a, &ActionValue::triggered, this, &WinLogin::button1_clickHandler);
-    for (ActionValue *a : {bt_exit, bt_exit1})
-        connect(a, &ActionValue::triggered, this, [this] { quit(); });
+    connect(bt_exit1, &ActionValue::triggered, this, [this] { quit(); });
     connect(login_windows, &ActionValue::triggered, this, [this] { login_windows_clickHandler(2); });
     connect(img_upd, &ActionValue::triggered, this, &WinLogin::updateConfig);
     connect(bt_update, &ActionValue::triggered, this, [] {
@@ -72,9 +66,7 @@ void WinLogin::created()
             userpass_windows->setText(saved->second);
         }
     download();
-    orvellogin->setChecked(true);
-    locallogin->setChecked(false);
-    testlogin->setChecked(false);
+    chooseCloud();
 }
 
 void WinLogin::notice(const QString &text, const QString &title)
@@ -128,7 +120,7 @@ void WinLogin::button1_clickHandler()
     // The reply acts on what was sent, whatever the form says by then.
     const QString user = userInput()->normalised();
     const QString password = passInput()->normalised();
-    const SignInModes::Mode m = SignInModes::mode({locallogin, orvellogin, testlogin});
+    const SignInModes::Mode m = mode();
     // The multi-house sign-in records its user and stays, like a local one: this
     // edition has no screen to go to but the main window.
     SignInModes::send(
@@ -160,18 +152,11 @@ void WinLogin::onOrvelLoginBack(const QString &user, const QString &password, co
     emit signedInChanged();
 }
 
-void WinLogin::boxClicked(ToggleValue *clicked)
-{
-    SignInModes::clicked(clicked, {locallogin, orvellogin, testlogin}, usercode, userpass);
-}
-
 void WinLogin::login_windows_clickHandler(int mode)
 {
     if (mode != 2)
         return;
-    orvellogin->setChecked(true);
-    locallogin->setChecked(false);
-    testlogin->setChecked(false);
+    chooseCloud();
     if (const auto saved = SavedSignIns::readPair(SavedSignIns::cloud)) {
         usercode_windows->setText(saved->first);
         userpass_windows->setText(saved->second);

@@ -34,9 +34,24 @@ const QStringList MultiLightSunsetSetupView::kFields = {QStringLiteral("id"), QS
     QStringLiteral("offset"), QStringLiteral("light_intensity"), QStringLiteral("umol"),
     QStringLiteral("byMolTime"), QStringLiteral("minute")};
 
-MultiLightSunsetSetupView::MultiLightSunsetSetupView(QQuickItem *parent) : View(parent)
+PeriodEntriesView::PeriodEntriesView(QQuickItem *parent, const QStringList &columns)
+    : View(parent), grid_lights(new TextRows(columns, this))
 {
     btn_cancel->setIcon(QStringLiteral("back"));
+    connect(btn_save, &ActionValue::triggered, this, [this] { btn_save_clickHandler(); });
+    connect(btn_del, &ActionValue::triggered, this, [this] {
+        if (!grid_lights->hasSelection())
+            return;
+        entries_.removeAt(grid_lights->selected());
+        showEntries();
+    });
+    connect(btn_sure, &ActionValue::triggered, this, [this] { btn_sure_clickHandler(); });
+    connect(btn_cancel, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
+}
+
+MultiLightSunsetSetupView::MultiLightSunsetSetupView(QQuickItem *parent)
+    : PeriodEntriesView(parent, {QStringLiteral("name"), QStringLiteral("light"), QStringLiteral("end")})
+{
     byMol->setChecked(true);
     connect(byMol, &ToggleValue::clicked, this, [this] {
         byMol->setChecked(true);
@@ -47,15 +62,6 @@ MultiLightSunsetSetupView::MultiLightSunsetSetupView(QQuickItem *parent) : View(
         byMol->setChecked(false);
     });
     connect(try_umol, &ActionValue::triggered, this, [this] { mol_group->setShown(true); });
-    connect(btn_save, &ActionValue::triggered, this, &MultiLightSunsetSetupView::btn_save_clickHandler);
-    connect(btn_del, &ActionValue::triggered, this, [this] {
-        if (!grid_lights->hasSelection())
-            return;
-        entries_.removeAt(grid_lights->selected());
-        showEntries();
-    });
-    connect(btn_sure, &ActionValue::triggered, this, &MultiLightSunsetSetupView::btn_sure_clickHandler);
-    connect(btn_cancel, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
 }
 
 void MultiLightSunsetSetupView::created()
@@ -145,19 +151,9 @@ void MultiLightSunsetSetupView::btn_sure_clickHandler()
 const QStringList LightPeriodView::kFields = {QStringLiteral("id"), QStringLiteral("name"),
     QStringLiteral("offset"), QStringLiteral("hours"), QStringLiteral("minutes")};
 
-LightPeriodView::LightPeriodView(QQuickItem *parent) : View(parent)
-{
-    btn_cancel->setIcon(QStringLiteral("back"));
-    connect(btn_save, &ActionValue::triggered, this, &LightPeriodView::btn_save_clickHandler);
-    connect(btn_del, &ActionValue::triggered, this, [this] {
-        if (!grid_lights->hasSelection())
-            return;
-        entries_.removeAt(grid_lights->selected());
-        showEntries();
-    });
-    connect(btn_sure, &ActionValue::triggered, this, &LightPeriodView::btn_sure_clickHandler);
-    connect(btn_cancel, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
-}
+LightPeriodView::LightPeriodView(QQuickItem *parent)
+    : PeriodEntriesView(parent, {QStringLiteral("name"), QStringLiteral("time")})
+{ }
 
 void LightPeriodView::created()
 {

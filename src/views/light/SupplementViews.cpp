@@ -190,16 +190,22 @@ void SetupGPSView::btn_save_clickHandler()
     MobileAlert::alert(QStringLiteral("数据已经写入缓存，请返回自动配置界面保存到后台，并生效"), this);
 }
 
-SunRaiseSetupView::SunRaiseSetupView(QQuickItem *parent) : View(parent)
+SupplementTimeView::SupplementTimeView(QQuickItem *parent, const QString &completeCaption)
+    : View(parent), btn_complete(new ActionValue(this, "btn_complete", completeCaption))
 {
     btn_back->setIcon(QStringLiteral("back"));
-    exclusive(cbx_whenraise, cbx_bytime);
     connect(btn_complete, &ActionValue::triggered, this, [this] { fill({in_hour, in_minute, in_second}); });
+    connect(btn_back, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
+}
+
+SunRaiseSetupView::SunRaiseSetupView(QQuickItem *parent)
+    : SupplementTimeView(parent, QStringLiteral("补齐开始时间"))
+{
+    exclusive(cbx_whenraise, cbx_bytime);
     connect(btn_complete_end, &ActionValue::triggered, this, [this] {
         fill({in_end_hour, in_end_minute, in_end_second});
     });
     connect(btn_save, &ActionValue::triggered, this, &SunRaiseSetupView::btn_save_clickHandler);
-    connect(btn_back, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
 }
 
 void SunRaiseSetupView::created()
@@ -239,13 +245,10 @@ void SunRaiseSetupView::btn_save_clickHandler()
         QStringLiteral("已经保存进缓冲，请到返回到自动配置菜单界面，提交后台保存并生效"), this);
 }
 
-SunsetSetupView::SunsetSetupView(QQuickItem *parent) : View(parent)
+SunsetSetupView::SunsetSetupView(QQuickItem *parent) : SupplementTimeView(parent, QStringLiteral("补齐时间"))
 {
-    btn_back->setIcon(QStringLiteral("back"));
     exclusive(cbx_by_sunset, cbx_by_time);
-    connect(btn_complete, &ActionValue::triggered, this, [this] { fill({in_hour, in_minute, in_second}); });
     connect(btn_save, &ActionValue::triggered, this, &SunsetSetupView::btn_save_clickHandler);
-    connect(btn_back, &ActionValue::triggered, this, [this] { open(QStringLiteral("AddLightMenuView")); });
     connect(btn_try_tlight, &ActionValue::triggered, this, [this] { mol_group->setShown(true); });
     connect(btn_inquiry_today_tlight, &ActionValue::triggered, this,
         &SunsetSetupView::btn_inquiry_today_tlight_clickHandler);

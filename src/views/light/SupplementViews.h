@@ -87,39 +87,52 @@ private:
     QString map_;
 };
 
-// Morning supplementary lighting: by sunrise or by set times.
-class SunRaiseSetupView : public View {
+// What the morning and evening editors share: the keypad, the start time and
+// the button that completes it, save, and back to the menu.
+class SupplementTimeView : public View {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("the base of the morning and evening light editors")
     Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ToggleValue *btn_enable_raise MEMBER btn_enable_raise CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_whenraise MEMBER cbx_whenraise CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_bytime MEMBER cbx_bytime CONSTANT)
     Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT)
     Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT)
     Q_PROPERTY(NumberInput *in_second MEMBER in_second CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_hour MEMBER in_end_hour CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_minute MEMBER in_end_minute CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_second MEMBER in_end_second CONSTANT)
-    Q_PROPERTY(NumberInput *air_max_light MEMBER air_max_light CONSTANT)
-    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT)
     Q_PROPERTY(ActionValue *btn_complete MEMBER btn_complete CONSTANT)
-    Q_PROPERTY(ActionValue *btn_complete_end MEMBER btn_complete_end CONSTANT)
     Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
     Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
 public:
-    explicit SunRaiseSetupView(QQuickItem *parent = nullptr);
+    SupplementTimeView(QQuickItem *parent, const QString &completeCaption);
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
-    ToggleValue *const btn_enable_raise
-        = new ToggleValue(this, "btn_enable_raise", QStringLiteral("启用日出补光"));
-    ToggleValue *const cbx_whenraise = new ToggleValue(this, "cbx_whenraise", QStringLiteral("随日出"));
-    ToggleValue *const cbx_bytime = new ToggleValue(this, "cbx_bytime", QStringLiteral("按设定时间"));
     NumberInput *const in_hour
         = new NumberInput(this, "in_hour", number_input, QStringLiteral("2,0,23"), 1, QStringLiteral("时"));
     NumberInput *const in_minute
         = new NumberInput(this, "in_minute", number_input, QStringLiteral("2,0,59"), 1, QStringLiteral("分"));
     NumberInput *const in_second
         = new NumberInput(this, "in_second", number_input, QStringLiteral("2,0,59"), 1, QStringLiteral("秒"));
+    ActionValue *const btn_complete;
+    ActionValue *const btn_save = new ActionValue(this, "btn_save", QStringLiteral("保存"));
+    ActionValue *const btn_back = new ActionValue(this, "btn_back", QStringLiteral("返回"));
+};
+
+// Morning supplementary lighting: by sunrise or by set times.
+class SunRaiseSetupView : public SupplementTimeView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ToggleValue *btn_enable_raise MEMBER btn_enable_raise CONSTANT)
+    Q_PROPERTY(ToggleValue *cbx_whenraise MEMBER cbx_whenraise CONSTANT)
+    Q_PROPERTY(ToggleValue *cbx_bytime MEMBER cbx_bytime CONSTANT)
+    Q_PROPERTY(NumberInput *in_end_hour MEMBER in_end_hour CONSTANT)
+    Q_PROPERTY(NumberInput *in_end_minute MEMBER in_end_minute CONSTANT)
+    Q_PROPERTY(NumberInput *in_end_second MEMBER in_end_second CONSTANT)
+    Q_PROPERTY(NumberInput *air_max_light MEMBER air_max_light CONSTANT)
+    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT)
+    Q_PROPERTY(ActionValue *btn_complete_end MEMBER btn_complete_end CONSTANT)
+public:
+    explicit SunRaiseSetupView(QQuickItem *parent = nullptr);
+    ToggleValue *const btn_enable_raise
+        = new ToggleValue(this, "btn_enable_raise", QStringLiteral("启用日出补光"));
+    ToggleValue *const cbx_whenraise = new ToggleValue(this, "cbx_whenraise", QStringLiteral("随日出"));
+    ToggleValue *const cbx_bytime = new ToggleValue(this, "cbx_bytime", QStringLiteral("按设定时间"));
     NumberInput *const in_end_hour = new NumberInput(
         this, "in_end_hour", number_input, QStringLiteral("2,0,23"), 1, QStringLiteral("时"));
     NumberInput *const in_end_minute = new NumberInput(
@@ -130,11 +143,8 @@ public:
         QStringLiteral("6,0"), 1, QStringLiteral("气象站光照上限"), QStringLiteral("lux"));
     NumberInput *const max_light = new NumberInput(this, "max_light", number_input, QStringLiteral("6,0"), 1,
         QStringLiteral("室内光照上限"), QStringLiteral("lux"));
-    ActionValue *const btn_complete = new ActionValue(this, "btn_complete", QStringLiteral("补齐开始时间"));
     ActionValue *const btn_complete_end
         = new ActionValue(this, "btn_complete_end", QStringLiteral("补齐结束时间"));
-    ActionValue *const btn_save = new ActionValue(this, "btn_save", QStringLiteral("保存"));
-    ActionValue *const btn_back = new ActionValue(this, "btn_back", QStringLiteral("返回"));
 
 protected:
     void created() override;
@@ -145,23 +155,16 @@ private:
 
 // Evening supplementary lighting for all lights, with the light-sum calculator
 // and today's light sum from the controller.
-class SunsetSetupView : public View {
+class SunsetSetupView : public SupplementTimeView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_enable_sunset MEMBER cbx_enable_sunset CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_by_sunset MEMBER cbx_by_sunset CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_by_time MEMBER cbx_by_time CONSTANT)
-    Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT)
-    Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT)
-    Q_PROPERTY(NumberInput *in_second MEMBER in_second CONSTANT)
     Q_PROPERTY(NumberInput *in_min_lux MEMBER in_min_lux CONSTANT)
     Q_PROPERTY(NumberInput *in_min_mol MEMBER in_min_mol CONSTANT)
     Q_PROPERTY(NumberInput *max_minute MEMBER max_minute CONSTANT)
     Q_PROPERTY(ToggleValue *cbx_light_low MEMBER cbx_light_low CONSTANT)
-    Q_PROPERTY(ActionValue *btn_complete MEMBER btn_complete CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
     Q_PROPERTY(ActionValue *btn_try_tlight MEMBER btn_try_tlight CONSTANT)
     Q_PROPERTY(LightSumCalculator *mol_group MEMBER mol_group CONSTANT)
     Q_PROPERTY(ActionValue *btn_inquiry_today_tlight MEMBER btn_inquiry_today_tlight CONSTANT)
@@ -170,17 +173,10 @@ class SunsetSetupView : public View {
     Q_PROPERTY(ActionValue *btn_close_sum MEMBER btn_close_sum CONSTANT)
 public:
     explicit SunsetSetupView(QQuickItem *parent = nullptr);
-    TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
     ToggleValue *const cbx_enable_sunset
         = new ToggleValue(this, "cbx_enable_sunset", QStringLiteral("启用日落补光"));
     ToggleValue *const cbx_by_sunset = new ToggleValue(this, "cbx_by_sunset", QStringLiteral("随日落"));
     ToggleValue *const cbx_by_time = new ToggleValue(this, "cbx_by_time", QStringLiteral("按设定时间"));
-    NumberInput *const in_hour
-        = new NumberInput(this, "in_hour", number_input, QStringLiteral("2,0,23"), 1, QStringLiteral("时"));
-    NumberInput *const in_minute
-        = new NumberInput(this, "in_minute", number_input, QStringLiteral("2,0,59"), 1, QStringLiteral("分"));
-    NumberInput *const in_second
-        = new NumberInput(this, "in_second", number_input, QStringLiteral("2,0,59"), 1, QStringLiteral("秒"));
     NumberInput *const in_min_lux = new NumberInput(this, "in_min_lux", number_input, QStringLiteral("6,0"),
         1, QStringLiteral("光照下限"), QStringLiteral("lux"));
     NumberInput *const in_min_mol = new NumberInput(this, "in_min_mol", number_input, QStringLiteral("4,2"),
@@ -189,9 +185,6 @@ public:
         1, QStringLiteral("最长补光时间"), QStringLiteral("分钟"));
     ToggleValue *const cbx_light_low
         = new ToggleValue(this, "cbx_light_low", QStringLiteral("光照不足时也补光"));
-    ActionValue *const btn_complete = new ActionValue(this, "btn_complete", QStringLiteral("补齐时间"));
-    ActionValue *const btn_save = new ActionValue(this, "btn_save", QStringLiteral("保存"));
-    ActionValue *const btn_back = new ActionValue(this, "btn_back", QStringLiteral("返回"));
     ActionValue *const btn_try_tlight
         = new ActionValue(this, "btn_try_tlight", QStringLiteral("光总量计算器"));
     LightSumCalculator *const mol_group = new LightSumCalculator(this, number_input, false);

@@ -26,16 +26,10 @@ BreedingLogin::BreedingLogin(QQuickItem *parent)
 { }
 
 GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent, Edition edition)
-    : View(parent), edition_(std::move(edition))
+    : SignInView(parent), edition_(std::move(edition))
 {
-    img_upd->setIcon(QStringLiteral("refresh"));
-    bt_login->setIcon(QStringLiteral("user"));
-    bt_exit->setIcon(QStringLiteral("exit"));
-    for (ToggleValue *box : {locallogin, orvellogin, testlogin})
-        connect(box, &ToggleValue::clicked, this, [this, box] { checkbox_clickHandler(box); });
     connect(bt_login, &ActionValue::triggered, this, &GreenHouseLoginView::bt_login_clickHandler);
     connect(img_upd, &ActionValue::triggered, this, &GreenHouseLoginView::img_upd_clickHandler);
-    connect(bt_exit, &ActionValue::triggered, this, &GreenHouseLoginView::bt_exit_clickHandler);
     connect(bt_update, &ActionValue::triggered, this,
         [] { QDesktopServices::openUrl(QUrl(CheckVersion::urlUpdate)); });
     connect(bt_cancel, &ActionValue::triggered, this, [this] { setNoticeShown(false); });
@@ -176,7 +170,7 @@ void GreenHouseLoginView::bt_login_clickHandler()
         request->login(user, password, [this](const LoginReply &reply) { onHostedReply(reply); });
         return;
     }
-    const SignInModes::Mode m = SignInModes::mode({locallogin, orvellogin, testlogin});
+    const SignInModes::Mode m = mode();
     SignInModes::send(
         m, this, usercode->text(), user, password,
         [this, m](const LoginReply &reply) { onHouseReply(m, reply); },
@@ -224,10 +218,3 @@ void GreenHouseLoginView::onCloudReply(const QString &user, const QString &passw
     CloudSignIn::accept(user, password, {code, usertype, houses});
     open(edition_.cloudLanding);
 }
-
-void GreenHouseLoginView::checkbox_clickHandler(ToggleValue *clicked)
-{
-    SignInModes::clicked(clicked, {locallogin, orvellogin, testlogin}, usercode, userpass);
-}
-
-void GreenHouseLoginView::bt_exit_clickHandler() { quit(); }

@@ -1,27 +1,14 @@
 #pragma once
 #include "SignInModes.h"
-#include "Values.h"
-#include "View.h"
 
 struct LoginReply;
 
 // The first view: signs a user in to a controller on the farm network, to the
 // cloud, or into the local multi-house monitor, and fetches the house-type
 // catalogue first.
-class GreenHouseLoginView : public View {
+class GreenHouseLoginView : public SignInView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT)
-    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT)
-    Q_PROPERTY(ToggleValue *locallogin MEMBER locallogin CONSTANT)
-    Q_PROPERTY(ToggleValue *orvellogin MEMBER orvellogin CONSTANT)
-    Q_PROPERTY(ToggleValue *testlogin MEMBER testlogin CONSTANT)
-    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_update MEMBER bt_update CONSTANT)
-    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
-    Q_PROPERTY(LabelValue *warning MEMBER warning CONSTANT)
     Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
     Q_PROPERTY(bool livestock READ livestock CONSTANT)
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeShownChanged)
@@ -30,18 +17,6 @@ class GreenHouseLoginView : public View {
 public:
     explicit GreenHouseLoginView(QQuickItem *parent = nullptr);
 
-    TextValue *const usercode = new TextValue(this, "usercode", QStringLiteral("用户代码"));
-    TextValue *const userpass = new TextValue(this, "userpass", QStringLiteral("密码"));
-    ToggleValue *const locallogin = new ToggleValue(this, "locallogin", QStringLiteral("本地"));
-    ToggleValue *const orvellogin = new ToggleValue(this, "orvellogin", QStringLiteral("云端"));
-    ToggleValue *const testlogin = new ToggleValue(this, "testlogin", QStringLiteral("多棚监控"));
-    ActionValue *const bt_login = new ActionValue(this, "bt_login", QStringLiteral("登 录"));
-    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
-    ActionValue *const img_upd = new ActionValue(this, "img_upd", QStringLiteral("下载系统配置"));
-    ActionValue *const bt_update = new ActionValue(this, "bt_update", QStringLiteral("立即更新"));
-    ActionValue *const bt_cancel = new ActionValue(this, "bt_cancel", QStringLiteral("以后再说"));
-    LabelValue *const warning = new LabelValue(this, "warning");
-
     bool downloading() const { return downloading_; }
     bool livestock() const;
     bool noticeShown() const { return noticeShown_; }
@@ -49,8 +24,6 @@ public:
 
     void bt_login_clickHandler();
     void img_upd_clickHandler();
-    void bt_exit_clickHandler();
-    void checkbox_clickHandler(ToggleValue *clicked);
 
 signals:
     void downloadingChanged();

@@ -78,6 +78,24 @@ Request::Take readBlock(const QByteArray &reply, qsizetype &position, std::initi
     records = std::move(out);
     return Request::Take::Whole;
 }
+// `n` records of one group each: none when one is cut, and those before when
+// the reply ends early, which `ended` then tells.
+std::optional<QList<HistoryRecord>> readRecords(const QByteArray &reply, qsizetype &position, qsizetype n,
+    std::initializer_list<Column> columns, bool &ended)
+{
+    QList<HistoryRecord> records;
+    ended = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        HistoryRecord r;
+        const auto took = readGroup(reply, position, columns, r);
+        if (took == Request::Take::Cut)
+            return std::nullopt;
+        if ((ended = took == Request::Take::Ended))
+            break;
+        records << r;
+    }
+    return records;
+}
 } // namespace
 
 HistoryRequest::HistoryRequest(int code, QObject *parent) : Request(code, parent)
@@ -106,21 +124,16 @@ std::optional<QList<DayRecord>> QueryMapData::read(const QByteArray &reply)
 {
     QList<Field> head = fields({"messageCode", "size"});
     qsizetype position = parse(reply, head);
-    const qsizetype n = countOf(head[1].getData());
-    QList<DayRecord> records;
-    for (qsizetype i = 0; i < n; ++i) {
-        DayRecord r;
-        const auto took = readGroup(reply, position, kBase, r);
-        if (took == Take::Cut)
-            return std::nullopt;
-        if (took == Take::Ended)
-            return records;
+    bool ended = false;
+    auto base = readRecords(reply, position, countOf(head[1].getData()), kBase, ended);
+    if (!base)
+        return std::nullopt;
+    QList<DayRecord> records = std::move(*base);
+    for (DayRecord &r : records)
         r.values.insert(QStringLiteral("date"),
             r.values.take(QStringLiteral("hour")) + QLatin1Char(':')
                 + r.values.take(QStringLiteral("minute")));
-        records << r;
-    }
-    if (records.isEmpty())
+    if (ended || records.isEmpty())
         return records;
     const auto block
         = [&](std::initializer_list<Column> columns) { return readBlock(reply, position, columns, records); };
@@ -153,18 +166,8 @@ std::optional<QList<SummaryRecord>> DataSummary::read(const QByteArray &reply)
 {
     QList<Field> head = fields({"messageCode", "size"});
     qsizetype position = parse(reply, head);
-    const qsizetype n = countOf(head[1].getData());
-    QList<SummaryRecord> records;
-    for (qsizetype i = 0; i < n; ++i) {
-        SummaryRecord r;
-        const auto took = readGroup(reply, position, kSummary, r);
-        if (took == Take::Cut)
-            return std::nullopt;
-        if (took == Take::Ended)
-            break;
-        records << r;
-    }
-    return records;
+    bool ended = false;
+    return readRecords(reply, position, countOf(head[1].getData()), kSummary, ended);
 }
 
 void DataSummary::queryMapData(

@@ -130,8 +130,6 @@ public:
     ActionValue *const searchhouse = new ActionValue(this, "searchhouse", QStringLiteral("选择温室"));
     RoomView *const select_house = new RoomView(this);
 
-    QString roomId() const { return roomId_; }
-
 protected:
     void created() override;
     void query() override;

@@ -12,13 +12,6 @@ ConstraintRulesView::ConstraintRulesView(QQuickItem *parent, const QStringList &
         [this](int r) { datagrid1_selectionChangeHandler(AutomationConfig(), r + 1); });
 }
 
-ConstraintRulesView::~ConstraintRulesView()
-{
-    // The layout goes first: its device rows bind to slots that the editors own.
-    const QList<QQuickItem *> layout = childItems();
-    qDeleteAll(layout);
-}
-
 void ConstraintRulesView::refuse(const QString &text)
 {
     if (auto *boxes = CommonInformation::get().messageBoxes)

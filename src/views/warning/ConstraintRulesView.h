@@ -20,7 +20,6 @@ class ConstraintRulesView : public View {
 
 public:
     ConstraintRulesView(QQuickItem *parent, const QStringList &columns);
-    ~ConstraintRulesView() override;
 
     TextRows *const data_grid;
     TextInputSelectInputPanel *const input_panel = new TextInputSelectInputPanel(this, "input_panel");

@@ -108,8 +108,6 @@ public:
     NumberInput *skywin_minwindspeed = nullptr;
     NumberInput *sidewin_maxwindspeed = nullptr;
     NumberInput *sidewin_minwindspeed = nullptr;
-    const QList<Option> &plainOptions() const { return options_; }
-    const QList<WindRow> &winds() const { return winds_; }
 
     void button1_clickHandler();
 

@@ -163,16 +163,29 @@ void WaterJobByTimeView::showTable()
     datagrid1->reset(rows);
 }
 
-bool WaterJobByTimeView::mayOperate(const QString &title)
+bool WaterJobByTimeView::refuseVisitor()
 {
-    if (isVisitor()) {
-        tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+    if (!isVisitor())
         return false;
-    }
+    tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+    return true;
+}
+
+bool WaterJobByTimeView::mayChange(const QString &title)
+{
+    if (refuseVisitor())
+        return false;
     if (selectedWater.isEmpty()) {
         tell(QStringLiteral("请选择浇水设备"), title);
         return false;
     }
+    return true;
+}
+
+bool WaterJobByTimeView::mayOperate(const QString &title)
+{
+    if (!mayChange(title))
+        return false;
     if (loadedFor_ != selectedWater + QLatin1Char('|') + selectedDate) {
         tell(kNotLoaded, title);
         return false;
@@ -205,14 +218,8 @@ void WaterJobByTimeView::send(quint32 type, const WaterJobTable &table, quint32 
 void WaterJobByTimeView::button3_clickHandler()
 {
     const QString title = QStringLiteral("添加错误");
-    if (isVisitor()) {
-        tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+    if (!mayChange(title))
         return;
-    }
-    if (selectedWater.isEmpty()) {
-        tell(QStringLiteral("请选择浇水设备"), title);
-        return;
-    }
     const struct {
         NumberInput *part;
         const char *missing;
@@ -245,10 +252,8 @@ void WaterJobByTimeView::button3_clickHandler()
 
 void WaterJobByTimeView::button4_clickHandler()
 {
-    if (isVisitor()) {
-        tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+    if (refuseVisitor())
         return;
-    }
     if (!datagrid1->hasSelection()) {
         tell(QStringLiteral("请选择需要删除的数据行"), QStringLiteral("删除错误"));
         return;
@@ -289,14 +294,8 @@ void WaterJobByTimeView::button6_clickHandler()
 void WaterJobByTimeView::button7_clickHandler()
 {
     const QString title = QStringLiteral("拷贝错误");
-    if (isVisitor()) {
-        tell(QStringLiteral("游客没有权限操作"), QStringLiteral("提示"));
+    if (!mayChange(title))
         return;
-    }
-    if (selectedWater.isEmpty()) {
-        tell(QStringLiteral("请选择浇水设备"), title);
-        return;
-    }
     if (!digitsOnly(days->text()) || !digitsOnly(times->text()) || days->text().size() > 9
         || times->text().size() > 9) {
         tell(QStringLiteral("请输入正确的拷贝参数"), QStringLiteral("输入错误"));

@@ -61,8 +61,11 @@ public:
 
 private:
     void tell(const QString &text, const QString &title);
-    // Refuses an operation for a visitor, without a valve, or before the
-    // table of the chosen valve and date has arrived whole.
+    // Tells a visitor that he may change nothing.
+    bool refuseVisitor();
+    // Refuses a change for a visitor or without a valve.
+    bool mayChange(const QString &title);
+    // The same, and before the table of the chosen valve and date has arrived whole.
     bool mayOperate(const QString &title);
     void send(quint32 type, const WaterJobTable &table, quint32 period = 0, quint32 copies = 0);
     void showTable();

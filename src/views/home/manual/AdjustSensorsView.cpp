@@ -33,12 +33,8 @@ QString text(const PropertyMapPtr &map)
 } // namespace
 
 AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
-    : View(parent), request_(new AdjustSensorsRequest(this))
+    : ZoneToolView(parent), request_(new AdjustSensorsRequest(this))
 {
-    back->setIcon(QStringLiteral("back"));
-    home->setIcon(QStringLiteral("home"));
-    upd_pwd->setIcon(QStringLiteral("key"));
-    bt_exit->setIcon(QStringLiteral("exit"));
     for (int i = 0; i < 8; ++i) {
         auto *r = new ToggleValue(this, kSensors[i].radio, QString::fromUtf8(kSensors[i].caption));
         connect(r, &ToggleValue::clicked, this, [this, i] { choose(i); });
@@ -55,10 +51,6 @@ AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
     });
     connect(save_point, &ActionValue::triggered, this, &AdjustSensorsView::savePoint);
     connect(delete_point, &ActionValue::triggered, this, &AdjustSensorsView::deletePoint);
-    connect(back, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomDetailView")); });
-    connect(home, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomListView")); });
-    connect(upd_pwd, &ActionValue::triggered, this, [this] { open(QStringLiteral("ChangePasswordView")); });
-    connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
     maps_[0] = std::make_shared<PropertyMap>();
     maps_[1] = std::make_shared<PropertyMap>();
 }
@@ -91,8 +83,7 @@ void AdjustSensorsView::created()
             radios[i]->setVisible(false);
             shown[i]->setVisible(false);
         }
-    upd_pwd->setEnabled(canOpen(QStringLiteral("ChangePasswordView")));
-    bt_exit->setVisible(ci.showExit());
+    showHeader();
     lb_title->setText(
         QString::number(ci.houseid) + QStringLiteral("号温室") + ci.serial() + QStringLiteral("号区"));
     choose(0);

@@ -1,36 +1,27 @@
 #pragma once
-#include "Inputs.h"
 #include "Properties.h"
-#include "Values.h"
-#include "View.h"
+#include "ZoneToolView.h"
 
 class AdjustSensorsRequest;
 struct CorrectionReply;
 
 // The correction tables of a zone's and its weather station's sensors, point by point.
-class AdjustSensorsView : public View {
+class AdjustSensorsView : public ZoneToolView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
     Q_PROPERTY(QVariantList sensors READ sensors CONSTANT)
     Q_PROPERTY(QVariantList readings READ readings CONSTANT)
     Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged)
-    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY pointsChanged)
     Q_PROPERTY(NumberInput *col_value MEMBER col_value CONSTANT)
     Q_PROPERTY(NumberInput *cor_value MEMBER cor_value CONSTANT)
     Q_PROPERTY(ToggleValue *increase MEMBER increase CONSTANT)
     Q_PROPERTY(ToggleValue *decrease MEMBER decrease CONSTANT)
     Q_PROPERTY(ActionValue *save_point MEMBER save_point CONSTANT)
     Q_PROPERTY(ActionValue *delete_point MEMBER delete_point CONSTANT)
-    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
 public:
     explicit AdjustSensorsView(QQuickItem *parent = nullptr);
 
-    TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
     LabelValue *const lb_title = new LabelValue(this, "lb_title");
     NumberInput *const col_value = new NumberInput(
         this, "col_value", number_input, QStringLiteral("5,1"), 1, QStringLiteral("采集值"));
@@ -40,17 +31,12 @@ public:
     ToggleValue *const decrease = new ToggleValue(this, "decrease", QStringLiteral("减少"));
     ActionValue *const save_point = new ActionValue(this, "save_point", QStringLiteral("保存校正点"));
     ActionValue *const delete_point = new ActionValue(this, "delete_point", QStringLiteral("删除校正点"));
-    ActionValue *const back = new ActionValue(this, "back", QStringLiteral("返回"));
-    ActionValue *const home = new ActionValue(this, "home", QStringLiteral("分区一览"));
-    ActionValue *const upd_pwd = new ActionValue(this, "upd_pwd", QStringLiteral("修改密码"));
-    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
     QList<ToggleValue *> radios; // rb_temp ... rb_ws_light
     QList<LabelValue *> shown; // the eight readings
 
     QVariantList sensors() const;
     QVariantList readings() const;
     QVariantList points() const { return points_; }
-    int selectedRow() const { return selected_; }
 
     Q_INVOKABLE void pickRow(int row);
     void onCallback(const CorrectionReply &reply);

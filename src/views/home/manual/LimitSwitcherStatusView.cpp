@@ -14,12 +14,8 @@ QVariantList listOf(std::initializer_list<QObject *> l)
 } // namespace
 
 LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
-    : View(parent), message_(new LimitSwitcherStatusMessage(this))
+    : ZoneToolView(parent), message_(new LimitSwitcherStatusMessage(this))
 {
-    back->setIcon(QStringLiteral("back"));
-    home->setIcon(QStringLiteral("home"));
-    upd_pwd->setIcon(QStringLiteral("key"));
-    bt_exit->setIcon(QStringLiteral("exit"));
     refresh->setIcon(QStringLiteral("refresh"));
     connect(refresh, &ActionValue::triggered, this, [this] { command(1); });
     for (auto [action, option] : {std::pair{restore, 2}, {reset_min, 3}, {reset_max, 4}, {recal_min, 5},
@@ -35,10 +31,6 @@ LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
             a->setVisible(true);
     });
     connect(setup_total_time, &ActionValue::triggered, this, &LimitSwitcherStatusView::setupTotalTime);
-    connect(back, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomDetailView")); });
-    connect(home, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomListView")); });
-    connect(upd_pwd, &ActionValue::triggered, this, [this] { open(QStringLiteral("ChangePasswordView")); });
-    connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
 }
 
 QVariantList LimitSwitcherStatusView::readings() const
@@ -56,8 +48,7 @@ void LimitSwitcherStatusView::created()
     for (ActionValue *a : {reset_min, reset_max, recal_min, recal_max})
         a->setVisible(false);
     restore->setEnabled(false);
-    upd_pwd->setEnabled(canOpen(QStringLiteral("ChangePasswordView")));
-    bt_exit->setVisible(CommonInformation::get().showExit());
+    showHeader();
     bool ok = false;
     drive_ = navData().toInt(&ok);
     if (!ok)

@@ -1,13 +1,11 @@
 #pragma once
-#include "Inputs.h"
-#include "Values.h"
-#include "View.h"
+#include "ZoneToolView.h"
 
 class LimitSwitcherStatusMessage;
 class Field;
 
 // The travel state of one drive and its maintenance commands.
-class LimitSwitcherStatusView : public View {
+class LimitSwitcherStatusView : public ZoneToolView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(LabelValue *title MEMBER title CONSTANT)
@@ -21,15 +19,9 @@ class LimitSwitcherStatusView : public View {
     Q_PROPERTY(ActionValue *setup_total_time MEMBER setup_total_time CONSTANT)
     Q_PROPERTY(ActionValue *set_to_begin MEMBER set_to_begin CONSTANT)
     Q_PROPERTY(ActionValue *set_to_end MEMBER set_to_end CONSTANT)
-    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
 public:
     explicit LimitSwitcherStatusView(QQuickItem *parent = nullptr);
 
-    TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
     LabelValue *const title = new LabelValue(this, "title");
     LabelValue *const lb_status = new LabelValue(this, "lb_status", QStringLiteral("状态"));
     LabelValue *const lb_error = new LabelValue(this, "lb_error", QStringLiteral("错误码"));
@@ -54,10 +46,6 @@ public:
         1, QStringLiteral("前进总时间"), QStringLiteral("秒"));
     NumberInput *const all_sec2 = new NumberInput(this, "all_sec2", number_input, QStringLiteral("4,0,3600"),
         1, QStringLiteral("后退总时间"), QStringLiteral("秒"));
-    ActionValue *const back = new ActionValue(this, "back", QStringLiteral("返回"));
-    ActionValue *const home = new ActionValue(this, "home", QStringLiteral("分区一览"));
-    ActionValue *const upd_pwd = new ActionValue(this, "upd_pwd", QStringLiteral("修改密码"));
-    ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
 
     QVariantList readings() const;
     QVariantList actions() const;

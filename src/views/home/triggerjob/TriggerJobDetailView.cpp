@@ -94,14 +94,6 @@ TriggerJobDetailView::TriggerJobDetailView(QQuickItem *parent)
     valid_->select(0);
 }
 
-TriggerJobDetailView::~TriggerJobDetailView()
-{
-    // The layout's rows are built from the condition and device objects; they
-    // go first, so that no binding reads an object that is already gone.
-    const QList<QQuickItem *> items = childItems();
-    qDeleteAll(items);
-}
-
 void TriggerJobDetailView::created()
 {
     auto &ci = CommonInformation::get();

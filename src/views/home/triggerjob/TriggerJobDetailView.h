@@ -84,7 +84,6 @@ class TriggerJobDetailView : public View {
 
 public:
     explicit TriggerJobDetailView(QQuickItem *parent = nullptr);
-    ~TriggerJobDetailView() override;
 
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
     TextInputNumberputPanel *const time_input = new TextInputNumberputPanel(this, "time_input");
