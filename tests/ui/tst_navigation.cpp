@@ -1,0 +1,383 @@
+#include "CommonInformation.h"
+#include "Device.h"
+#include "FarmFixture.h"
+#include "TestSuites.h"
+
+#include <QPointer>
+
+// Where every control leads, in each edition and under each platform's
+// behaviour: one table of moves and refusals, pressed with real clicks.
+namespace {
+const QString kRefused = QStringLiteral("游客没有权限操作");
+
+// One press: open `start` (empty: stay where the row before landed), run
+// `prepare`, press `before` in order, then `control`. `expect` is a view kind,
+// "quit", "hidden", "disabled", or the text of the pop-up that refuses.
+struct Row {
+    QString start;
+    QVariant data{};
+    std::function<void()> prepare{};
+    QStringList before{};
+    QString control;
+    QString expect;
+};
+
+QString shownText(FarmFixture &f)
+{
+    const QString box = f.popupText(QStringLiteral("MessageBox"));
+    return box.isEmpty() ? f.popupText(QStringLiteral("MobileAlert")) : box;
+}
+
+// Closes every open pop-up, the loading notices included.
+void closePopups(FarmFixture &f)
+{
+    for (QObject *child : f.window()->children())
+        if ((child->objectName() == QLatin1String("MessageBox")
+                || child->objectName() == QLatin1String("MobileAlert"))
+            && child->property("opened").toBool())
+            QMetaObject::invokeMethod(child, "close");
+    (void)QTest::qWaitFor(
+        [&] { return !f.popup(QStringLiteral("MessageBox")) && !f.popup(QStringLiteral("MobileAlert")); },
+        1000 * kSlowdown);
+}
+
+// Lets a new view send its first queries and take their answers, so that a
+// press lands on the view as a grower would see it.
+void settleView(FarmFixture &f)
+{
+    f.tick(300);
+    (void)QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 1500 * kSlowdown);
+    closePopups(f);
+}
+
+// Messages heard since `from`, but the polls that the clock drives.
+int writesSince(FarmFixture &f, qsizetype from)
+{
+    int n = 0;
+    const QList<standin::Heard> heard = f.farm.heard();
+    for (qsizetype i = from; i < heard.size(); ++i)
+        if (heard[i].code != 9 && heard[i].code != 84 && heard[i].code != -1)
+            ++n;
+    return n;
+}
+
+// Waits until the stand-in has heard nothing new for a moment.
+qsizetype quietHeard(FarmFixture &f)
+{
+    qsizetype n = f.farm.heard().size();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(60 * kSlowdown);
+        const qsizetype now = f.farm.heard().size();
+        if (now == n)
+            break;
+        n = now;
+    }
+    return n;
+}
+
+// A click where the control is in sight (laid out, so no frame need be waited
+// for), else the page is scrolled to it first.
+bool pressOn(FarmFixture &f, const QString &name)
+{
+    QQuickItem *item = f.find(name);
+    if (item && item->width() > 0) {
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (c.x() > 0 && c.y() > 0 && c.x() < f.window()->width() && c.y() < f.window()->height())
+            return f.clickNow(item);
+    }
+    return f.tap(name);
+}
+
+void press(FarmFixture &f, const Row &r, int &quits)
+{
+
+    const QByteArray where
+        = (r.start + QLatin1Char('/') + r.control + QStringLiteral(" → ") + r.expect).toUtf8();
+    closePopups(f);
+    if (!r.start.isEmpty()) {
+        if (r.prepare)
+            r.prepare();
+        f.app->navigator()->replace(r.start, r.data);
+        QVERIFY2(f.kind() == r.start, where.constData());
+        settleView(f);
+    } else {
+        // The view that the row before landed on draws its first frame.
+        QTest::qWait(20);
+        if (r.prepare)
+            r.prepare();
+    }
+    for (const QString &b : r.before) {
+        QVERIFY2(pressOn(f, b), (where + " before " + b.toUtf8()).constData());
+        QTest::qWait(20);
+    }
+    const QString from = f.kind();
+    const QPointer<QQuickItem> was = f.view();
+    if (r.expect == QLatin1String("hidden")) {
+        QVERIFY2(!f.find(r.control), where.constData());
+        return;
+    }
+    if (r.expect == QLatin1String("disabled")) {
+        QQuickItem *item = f.find(r.control);
+        QVERIFY2(item && !item->isEnabled(), where.constData());
+        const qsizetype heard = quietHeard(f);
+        f.click(item);
+        QTest::qWait(50);
+        QVERIFY2(f.view() == was && !f.popup(QStringLiteral("MessageBox"))
+                && !f.popup(QStringLiteral("MobileAlert")),
+            where.constData());
+        QVERIFY2(writesSince(f, heard) == 0, where.constData());
+        return;
+    }
+    const int quitsBefore = quits;
+    QVERIFY2(pressOn(f, r.control), where.constData());
+    if (r.expect == QLatin1String("quit")) {
+        QVERIFY2(
+            QTest::qWaitFor([&] { return quits == quitsBefore + 1; }, 1000 * kSlowdown), where.constData());
+        QVERIFY2(f.view() == was, where.constData());
+    } else if (r.expect.front().isUpper() && !r.expect.contains(QLatin1Char(' '))
+        && f.app->navigator()->has(r.expect)) {
+        const bool moved
+            = QTest::qWaitFor([&] { return f.kind() == r.expect && f.view() != was; }, 3000 * kSlowdown);
+        QVERIFY2(
+            moved, (where + " landed on " + f.kind().toUtf8() + " " + shownText(f).toUtf8()).constData());
+    } else {
+        QVERIFY2(QTest::qWaitFor([&] { return shownText(f) == r.expect; }, 3000 * kSlowdown),
+            (where + " showed " + shownText(f).toUtf8()).constData());
+        QVERIFY2(f.kind() == from && f.view() == was, where.constData());
+    }
+}
+
+void run(FarmFixture &f, const QList<Row> &rows, int &quits)
+{
+    for (const Row &r : rows) {
+        press(f, r, quits);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Signs in to house 1 on the local network with real clicks and fetches the
+// first zone's configuration through the zone detail.
+bool signInWithConfig(FarmFixture &f, const QString &user, const QString &password)
+{
+    if (!f.signIn(user, password))
+        return false;
+    settleView(f);
+    if (!f.click(QStringLiteral("row0"))
+        || !QTest::qWaitFor([&] { return f.kind() == QLatin1String("RoomDetailView"); }, 3000 * kSlowdown))
+        return false;
+    settleView(f);
+    f.click(QStringLiteral("bt_auto"));
+    return QTest::qWaitFor([&] { return f.kind() == QLatin1String("AutoMenuView"); }, 3000 * kSlowdown)
+        && CommonInformation::get().config;
+}
+
+void setConfig(const QString &key, const QString &value)
+{
+    CommonInformation::get().config->insert(key, value);
+}
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+    int quits = 0;
+    // The fixture's fresh home resets the device, so this follows it.
+    void countQuits()
+    {
+        quits = 0;
+        Device::setQuitHandler([this] { ++quits; });
+    }
+
+private slots:
+    // The greenhouse edition on Android, signed in as the supervisor of a house.
+    void greenhouseHouseScreens()
+    {
+        FarmFixture f(QStringLiteral("127.0.195"));
+        QVERIFY(f.started);
+        countQuits();
+        f.start();
+        QVERIFY(signInWithConfig(f, QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &ci = CommonInformation::get();
+        const auto weather = [](const char *use, const char *time) {
+            return [use, time] {
+                setConfig(QStringLiteral("weatherlight"), QLatin1String(use));
+                setConfig(QStringLiteral("weatherlight.time"), QLatin1String(time));
+            };
+        };
+        const auto housetype = [&ci](int type) { return [&ci, type] { ci.housetype = type; }; };
+        const int ownType = ci.housetype;
+        const QList<Row> rows = {
+            // The zone list.
+            {.start = "RoomListView", .control = "row1", .expect = "RoomDetailView"},
+            {.start = "RoomListView", .control = "home", .expect = "RoomListView"},
+            {.start = "RoomListView", .control = "upd_pwd", .expect = "ChangePasswordView"},
+            {.start = "RoomListView", .control = "bt_usermanager", .expect = "UserView"},
+            {.start = "RoomListView", .control = "bt_wsconfigure", .expect = "WeatherStationView"},
+            {.start = "RoomListView", .control = "enter_roomlist", .expect = "hidden"},
+            {.start = "RoomListView", .control = "bt_exit", .expect = "quit"},
+            // The zone detail, the hub of a zone.
+            {.start = "RoomDetailView", .control = "bt_manual", .expect = "ControllerView"},
+            {.start = "RoomDetailView", .control = "bt_temporary", .expect = "AddControlView"},
+            {.start = "RoomDetailView", .control = "bt_camera", .expect = "LocalPlayCameraView"},
+            {.start = "", .control = "bt_back", .expect = "RoomDetailView"},
+            {.start = "RoomDetailView", .control = "bt_correction", .expect = "AdjustSensorsView"},
+            {.start = "RoomDetailView", .control = "bt_history", .expect = "ReportFormsView"},
+            {.start = "RoomDetailView", .control = "skywindow_value", .expect = "LimitSwitcherStatusView"},
+            {.start = "RoomDetailView", .control = "home", .expect = "RoomListView"},
+            {.start = "RoomDetailView", .control = "upd_pwd", .expect = "ChangePasswordView"},
+            {.start = "RoomDetailView", .control = "bt_auto", .expect = "AutoMenuView"},
+            {.start = "RoomDetailView", .control = "bt_exit", .expect = "quit"},
+            // The screens of the zone.
+            {.start = "ControllerView", .control = "home", .expect = "RoomListView"},
+            {.start = "ControllerView", .control = "return_detail", .expect = "RoomDetailView"},
+            {.start = "AddControlView", .control = "stop_control", .expect = "RoomDetailView"},
+            {.start = "AddControlView", .control = "other_switch", .expect = "ControllerView"},
+            {.start = "WeatherStationView", .control = "return_button", .expect = "RoomListView"},
+            {.start = "LimitSwitcherStatusView", .data = 3, .control = "back", .expect = "RoomDetailView"},
+            {.start = "LimitSwitcherStatusView", .data = 3, .control = "home", .expect = "RoomListView"},
+            {.start = "LimitSwitcherStatusView",
+                .data = 3,
+                .control = "upd_pwd",
+                .expect = "ChangePasswordView"},
+            {.start = "AdjustSensorsView", .control = "back", .expect = "RoomDetailView"},
+            {.start = "AdjustSensorsView", .control = "home", .expect = "RoomListView"},
+            {.start = "AdjustSensorsView", .control = "upd_pwd", .expect = "ChangePasswordView"},
+            {.start = "ChangePasswordView", .control = "home", .expect = "RoomListView"},
+            {.start = "ChangePasswordView", .control = "bt_cancel", .expect = "RoomListView"},
+            {.start = "UserView", .control = "backlist", .expect = "RoomListView"},
+            {.start = "ReportFormsView", .control = "bt_daily", .expect = "HistoryMapVIew"},
+            {.start = "", .control = "returnroom", .expect = "ReportFormsView"},
+            {.start = "", .control = "bt_monthly", .expect = "DataSummaryView"},
+            {.start = "", .control = "returnroom", .expect = "ReportFormsView"},
+            {.start = "", .control = "bt_back", .expect = "RoomDetailView"},
+            // The automation menu and its editors.
+            {.start = "AutoMenuView", .control = "btn_temperature", .expect = "TemperatureView"},
+            {.start = "AutoMenuView",
+                .prepare = weather("0", "0"),
+                .control = "btn_light",
+                .expect = "LightingView"},
+            {.start = "AutoMenuView",
+                .prepare = weather("0", "1"),
+                .control = "btn_light",
+                .expect = "LightingView"},
+            {.start = "AutoMenuView",
+                .prepare = weather("1", "0"),
+                .control = "btn_light",
+                .expect = "LightByeWeatherConfigView"},
+            {.start = "AutoMenuView",
+                .prepare = weather("1", "1"),
+                .control = "btn_light",
+                .expect = "WSTimeConfigView"},
+            {.start = "AutoMenuView",
+                .prepare = weather("0", "0"),
+                .before = {"cbx_use_weather_light"},
+                .control = "btn_light",
+                .expect = "LightByeWeatherConfigView"},
+            {.start = "AutoMenuView", .control = "btn_add_light", .expect = "AddLightMenuView"},
+            {.start = "AutoMenuView", .control = "btn_triggerjob", .expect = "TriggerJobConfigView"},
+            {.start = "AutoMenuView", .control = "btn_co2", .expect = "TriggerJobConfigView"},
+            {.start = "AutoMenuView", .control = "btn_water", .expect = "WaterJobView"},
+            {.start = "AutoMenuView", .control = "btn_constraint", .expect = "ConstraintConfigView"},
+            {.start = "AutoMenuView", .control = "btn_hot_circle", .expect = "hidden"},
+            {.start = "AutoMenuView",
+                .prepare = housetype(3),
+                .control = "btn_constraint",
+                .expect = "hidden"},
+            {.start = "AutoMenuView", .control = "btn_hot_circle", .expect = "AccordHotWaterView"},
+            {.start = "", .prepare = housetype(ownType), .control = "btn_back", .expect = "AutoMenuView"},
+            {.start = "AutoMenuView", .control = "energy_station", .expect = "EnergyStationView"},
+            {.start = "", .control = "btn_back", .expect = "AutoMenuView"},
+            {.start = "AutoMenuView", .control = "btn_voice", .expect = "TipView"},
+            {.start = "AutoMenuView", .control = "btn_cancel", .expect = "RoomDetailView"},
+            {.start = "AutoMenuView", .control = "bt_exit", .expect = "quit"},
+            {.start = "AutoMenuView",
+                .before = {"orvel_funs"},
+                .control = "download_from_orvel",
+                .expect = "OrvelConfigView"},
+            {.start = "", .control = "bt_back", .expect = "AutoMenuView"},
+            {.start = "",
+                .before = {"orvel_funs"},
+                .control = "download_from_company",
+                .expect = "QueryCompanyConfigToOrvelView"},
+            {.start = "", .control = "home", .expect = "RoomListView"},
+            {.start = "AutoMenuView",
+                .before = {"orvel_funs"},
+                .control = "save_to_orvel",
+                .expect = "SaveConfigToOrvelView"},
+            {.start = "", .control = "bt_back", .expect = "AutoMenuView"},
+            {.start = "",
+                .before = {"orvel_funs"},
+                .control = "save_to_company",
+                .expect = "SaveCompanyConfigToOrvelView"},
+            {.start = "", .control = "home", .expect = "RoomListView"},
+            {.start = "AutoMenuView",
+                .before = {"orvel_funs"},
+                .control = "download_from_local",
+                .expect = "AutoMenuView"},
+            // Climate time points.
+            {.start = "TemperatureView", .control = "btn_addtm", .expect = "TempTimeSetupView"},
+            {.start = "", .control = "button2", .expect = "TemperatureView"},
+            {.start = "", .control = "btn_frequency", .expect = "请选择要设定的时间点"},
+            {.start = "", .control = "btn_copytm", .expect = "请选择要拷贝的时间点"},
+            {.start = "",
+                .before = {"time_datagrid_row0"},
+                .control = "btn_frequency",
+                .expect = "FrequencySetupView"},
+            {.start = "", .control = "button2", .expect = "TemperatureView"},
+            {.start = "",
+                .before = {"time_datagrid_row0"},
+                .control = "btn_copytm",
+                .expect = "TempTimeSetupView"},
+            {.start = "", .control = "button2", .expect = "TemperatureView"},
+            {.start = "", .control = "btn_back", .expect = "AutoMenuView"},
+            // Reminders.
+            {.start = "TipView", .control = "btn_edit", .expect = "请选择要修改的配置"},
+            {.start = "TipView", .control = "btn_add", .expect = "TipConfigView"},
+            {.start = "", .control = "btn_cancel", .expect = "TipView"},
+            {.start = "", .control = "btn_back", .expect = "AutoMenuView"},
+            // Constraints, watering and trigger jobs.
+            {.start = "ConstraintConfigView", .control = "btn_return", .expect = "AutoMenuView"},
+            {.start = "ConstraintView", .control = "return_button", .expect = "AutoMenuView"},
+            {.start = "WaterJobView", .control = "btn_return", .expect = "AutoMenuView"},
+            {.start = "TriggerJobConfigView", .control = "btn_addnew", .expect = "TriggerJobDetailView"},
+            {.start = "", .control = "btn_cancel", .expect = "TriggerJobConfigView"},
+            {.start = "", .control = "btn_return", .expect = "AutoMenuView"},
+            // The light rule.
+            {.start = "LightingView", .control = "button1", .expect = "LightLimitSetupView"},
+            {.start = "", .control = "button2", .expect = "LightingView"},
+            {.start = "", .control = "button2", .expect = "LightRuleSetupView"},
+            {.start = "", .control = "button2", .expect = "LightingView"},
+            {.start = "", .control = "button3", .expect = "请选择要修改的配置项"},
+            {.start = "LightingView", .control = "btn_return", .expect = "AutoMenuView"},
+            {.start = "LightByeWeatherConfigView", .control = "back", .expect = "AutoMenuView"},
+            {.start = "WSTimeConfigView", .control = "button3", .expect = "请选择要设定的时间"},
+            {.start = "WSTimeConfigView", .control = "back", .expect = "AutoMenuView"},
+            // Supplementary lighting.
+            {.start = "AddLightMenuView", .control = "btn_sun_updown", .expect = "SetupGPSView"},
+            {.start = "", .control = "btn_back", .expect = "AddLightMenuView"},
+            {.start = "", .control = "btn_sunraise_setup", .expect = "SunRaiseSetupView"},
+            {.start = "", .control = "btn_back", .expect = "AddLightMenuView"},
+            {.start = "",
+                .prepare = [] { setConfig(QStringLiteral("fill_light.sunset_multi"), QStringLiteral("0")); },
+                .control = "btn_sunset_setup",
+                .expect = "SunsetSetupView"},
+            {.start = "", .control = "btn_back", .expect = "AddLightMenuView"},
+            {.start = "",
+                .before = {"isMultiAddLight"},
+                .control = "btn_sunset_setup",
+                .expect = "MultiLightSunsetSetupView"},
+            {.start = "", .control = "btn_cancel", .expect = "AddLightMenuView"},
+            {.start = "", .control = "btn_daily_setup", .expect = "DailySetupView"},
+            {.start = "", .control = "btn_back", .expect = "AddLightMenuView"},
+            {.start = "", .control = "btn_light_period", .expect = "LightPeriodView"},
+            {.start = "", .control = "btn_cancel", .expect = "AddLightMenuView"},
+            {.start = "", .control = "btn_light_period_shade", .expect = "敬请期待！"},
+            {.start = "AddLightMenuView", .control = "btn_back", .expect = "AutoMenuView"},
+            // The tabbed hub that no control names.
+            {.start = "ConfigurationView", .control = "return_detail", .expect = "RoomDetailView"},
+        };
+        run(f, rows, quits);
+    }
+};
+TW_TEST_SUITE(TestNavigation);
+#include "tst_navigation.moc"
