@@ -1,6 +1,10 @@
 #include "CommonInformation.h"
+#include "Communication.h"
 #include "Device.h"
 #include "FarmFixture.h"
+#include "LocalAccessLoginView.h"
+#include "LocalConfig.h"
+#include "LocalView.h"
 #include "TestSuites.h"
 
 #include <QPointer>
@@ -11,13 +15,14 @@ namespace {
 const QString kRefused = QStringLiteral("游客没有权限操作");
 
 // One press: open `start` (empty: stay where the row before landed), run
-// `prepare`, press `before` in order, then `control`. `expect` is a view kind,
+// `prepare`, press `before` in order, type `typed`, then press `control`. `expect` is a view kind,
 // "quit", "hidden", "disabled", or the text of the pop-up that refuses.
 struct Row {
     QString start;
     QVariant data{};
     std::function<void()> prepare{};
     QStringList before{};
+    QList<std::pair<QString, QString>> typed{}; // inputs and their texts, after `before`
     QString control;
     QString expect;
 };
@@ -110,6 +115,8 @@ void press(FarmFixture &f, const Row &r, int &quits)
         QVERIFY2(pressOn(f, b), (where + " before " + b.toUtf8()).constData());
         QTest::qWait(20);
     }
+    for (const auto &[input, text] : r.typed)
+        f.type(input, text);
     const QString from = f.kind();
     const QPointer<QQuickItem> was = f.view();
     if (r.expect == QLatin1String("hidden")) {
@@ -377,6 +384,95 @@ private slots:
             {.start = "ConfigurationView", .control = "return_detail", .expect = "RoomDetailView"},
         };
         run(f, rows, quits);
+    }
+
+    // The cloud's road, its wall, and the local monitor's road, each ending in
+    // one house's zone list and back.
+    void greenhouseCloudAndMonitor()
+    {
+        LocalConfig::houselist.clear();
+        LocalAccessLoginView::ip.clear();
+        FarmFixture f(QStringLiteral("127.0.196"), {}, 8080);
+        QVERIFY(f.started);
+        countQuits();
+        Device::setScreenSize(QSize(1920, 1080));
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
+        auto &ci = CommonInformation::get();
+        const auto houseUser = [&ci] { ci.usercode = QStringLiteral("admin"); };
+        const QList<Row> cloud = {
+            {.start = "OrvelRoomListView", .control = "bt_usermanager", .expect = "OrvelUserView"},
+            {.start = "", .control = "backlist", .expect = "OrvelRoomListView"},
+            {.start = "", .control = "upd_pwd", .expect = "OrvelChangePasswordView"},
+            {.start = "", .control = "home", .expect = "OrvelRoomListView"},
+            {.start = "", .control = "upd_pwd", .expect = "OrvelChangePasswordView"},
+            {.start = "", .control = "bt_cancel", .expect = "OrvelRoomListView"},
+            {.start = "", .control = "bt_exit", .expect = "quit"},
+            {.start = "", .control = "row0", .expect = "OrvelLoginRoomView"},
+            {.start = "", .control = "bt_back", .expect = "OrvelRoomListView"},
+            {.start = "", .control = "row0", .expect = "OrvelLoginRoomView"},
+            {.start = "", .control = "bt_exit", .expect = "quit"},
+            {.start = "", .typed = {{"password", "lvye01"}}, .control = "bt_login", .expect = "RoomListView"},
+            {.start = "", .prepare = houseUser, .control = "enter_roomlist", .expect = "OrvelRoomListView"},
+            // The wall, its alarm limits and its house password box.
+            {.start = "", .control = "chgmonitor", .expect = "RoomListWinView"},
+            {.start = "", .control = "bt_alarm", .expect = "OrvelRoomConstraintView"},
+            {.start = "", .control = "bt_back", .expect = "RoomListWinView"},
+            {.start = "", .control = "bt_alarm", .expect = "OrvelRoomConstraintView"},
+            {.start = "", .control = "bt_exit", .expect = "quit"},
+            {.start = "", .control = "bt_save", .expect = "RoomListWinView"},
+            {.start = "",
+                .before = {"bt_enter"},
+                .typed = {{"password", "lvye01"}},
+                .control = "enter_true",
+                .expect = "RoomListView"},
+            {.start = "", .prepare = houseUser, .control = "enter_roomlist", .expect = "OrvelRoomListView"},
+        };
+        run(f, cloud, quits);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ci.usercode, QStringLiteral("farmadmin"));
+        QCOMPARE(HostConnection::getServerAddr(), ci.orvelAddr());
+
+        // A new start of the login view, in the local-monitor mode.
+        f.app->navigator()->replace(QStringLiteral("GreenHouseLoginView"));
+        settleView(f);
+        f.settle();
+        QVERIFY(f.click(QStringLiteral("testlogin")));
+        // A tile leads on once its house has answered.
+        const auto answered = [&f] {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const auto *wall = qobject_cast<LocalView *>(f.view());
+                    return wall && !wall->blocks().empty() && wall->blocks()[0]->roomarray()[0]->hasZone();
+                },
+                3000 * kSlowdown));
+            f.settle();
+        };
+        const QList<Row> monitor = {
+            {.start = "",
+                .typed = {{"usercode", "zhaoyun"}, {"userpass", "any"}},
+                .control = "bt_login",
+                .expect = "LocalView"},
+            {.start = "", .control = "btn_add", .expect = "下载成功!"},
+            {.start = "", .prepare = answered, .control = "btn_enter", .expect = "LocalAccessLoginView"},
+            {.start = "", .control = "bt_exit", .expect = "quit"},
+            {.start = "",
+                .typed = {{"usercode", "admin"}, {"userpass", "lvye01"}},
+                .control = "bt_login",
+                .expect = "RoomListView"},
+            {.start = "", .control = "enter_roomlist", .expect = "LocalView"},
+            // Once a monitor sign-in has been made, the switch leads to the monitor, also after a cloud
+            // sign-in.
+            {.start = "RoomListView",
+                .prepare = [&ci] { ci.loginType = QStringLiteral("1"); },
+                .control = "enter_roomlist",
+                .expect = "LocalView"},
+            // The exit pictures stop the screen's polls before the application quits.
+            {.start = "LocalView", .control = "btn_exit", .expect = "quit"},
+            {.start = "GreenHouseLoginView", .control = "bt_exit", .expect = "quit"},
+        };
+        run(f, monitor, quits);
     }
 };
 TW_TEST_SUITE(TestNavigation);
