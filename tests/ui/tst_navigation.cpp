@@ -5,6 +5,7 @@
 #include "LocalAccessLoginView.h"
 #include "LocalConfig.h"
 #include "LocalView.h"
+#include "Platform.h"
 #include "TestSuites.h"
 
 #include <QPointer>
@@ -16,7 +17,8 @@ const QString kRefused = QStringLiteral("游客没有权限操作");
 
 // One press: open `start` (empty: stay where the row before landed), run
 // `prepare`, press `before` in order, type `typed`, then press `control`. `expect` is a view kind,
-// "quit", "hidden", "disabled", or the text of the pop-up that refuses.
+// "quit", "hidden", "disabled", "stays" (no move, no pop-up), or the text of
+// the pop-up that refuses.
 struct Row {
     QString start;
     QVariant data{};
@@ -137,7 +139,12 @@ void press(FarmFixture &f, const Row &r, int &quits)
     }
     const int quitsBefore = quits;
     QVERIFY2(pressOn(f, r.control), where.constData());
-    if (r.expect == QLatin1String("quit")) {
+    if (r.expect == QLatin1String("stays")) {
+        QTest::qWait(50);
+        QVERIFY2(f.view() == was && !f.popup(QStringLiteral("MessageBox"))
+                && !f.popup(QStringLiteral("MobileAlert")),
+            where.constData());
+    } else if (r.expect == QLatin1String("quit")) {
         QVERIFY2(
             QTest::qWaitFor([&] { return quits == quitsBefore + 1; }, 1000 * kSlowdown), where.constData());
         QVERIFY2(f.view() == was, where.constData());
@@ -473,6 +480,89 @@ private slots:
             {.start = "GreenHouseLoginView", .control = "bt_exit", .expect = "quit"},
         };
         run(f, monitor, quits);
+    }
+
+    // iOS: no exit picture on any screen, and no camera.
+    void iosBehaviour()
+    {
+        Settings s = FarmFixture::settingsFor(QStringLiteral("127.0.197"));
+        s.system_name = QStringLiteral("iPhone OS 17");
+        FarmFixture f(QStringLiteral("127.0.197"));
+        f.app = std::make_unique<Tendwell>(Tendwell::Options{s, {}});
+        QVERIFY(f.started);
+        f.start();
+        QCOMPARE(CommonInformation::get().os, OS::IOS);
+        QVERIFY(!f.find(QStringLiteral("bt_exit")));
+        QVERIFY(signInWithConfig(f, QStringLiteral("admin"), QStringLiteral("lvye01")));
+        QList<Row> rows = {
+            {.start = "RoomDetailView", .control = "bt_camera", .expect = "当前平台暂不支持查看摄像头!"},
+        };
+        for (const char *kind : {"RoomListView", "RoomDetailView", "ControllerView", "AdjustSensorsView",
+                 "AutoMenuView", "TemperatureView", "ReportFormsView", "ChangePasswordView", "UserView",
+                 "OrvelConfigView", "SaveConfigToOrvelView", "LocalAccessLoginView", "GreenHouseLoginView"})
+            rows.append({.start = kind, .control = "bt_exit", .expect = "hidden"});
+        rows.append(
+            {.start = "LimitSwitcherStatusView", .data = 3, .control = "bt_exit", .expect = "hidden"});
+        const qsizetype cameras = f.farm.heard(51).size();
+        run(f, rows, quits);
+        QCOMPARE(f.farm.heard(51).size(), cameras);
+    }
+
+    // Windows, started by the desktop host: the hand-over signs in, cameras
+    // play, and the full-screen charts give the window back when left.
+    void windowsBehaviour()
+    {
+        const QString net = testNet(QStringLiteral("127.0.198"));
+        Settings s = FarmFixture::settingsFor(QStringLiteral("127.0.198"));
+        s.system_name = QStringLiteral("Windows 11");
+        FarmFixture f(QStringLiteral("127.0.198"));
+        f.app = std::make_unique<Tendwell>(Tendwell::Options{s, {QStringLiteral("win")}});
+        QVERIFY(f.started);
+        countQuits();
+        Device::setScreenSize(QSize(1920, 1080));
+        f.home.write(QStringLiteral("logindata.dat"),
+            QStringLiteral("usercode=admin\nserverAddr=%1.1\nserverPort=3550\npasswordKey=71\n")
+                .arg(net)
+                .toUtf8());
+        f.start();
+        QCOMPARE(CommonInformation::get().os, OS::WINDOWS);
+        const QSize phone(579, 1030);
+        QCOMPARE(f.window()->size(), phone);
+        QVERIFY(QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000));
+        const QSize screen(1920, 1080);
+        // The window is held at its size, as the start-up holds it, so that
+        // nothing but these moves can change it.
+        const auto windowIs = [&f](QSize size) {
+            return [&f, size] {
+                QTRY_COMPARE(f.window()->size(), size);
+                QCOMPARE(f.window()->minimumSize(), size);
+                QCOMPARE(f.window()->maximumSize(), size);
+            };
+        };
+        const QList<Row> rows = {
+            {.start = "", .typed = {{"userpass", "lvye01"}}, .control = "bt_login", .expect = "RoomListView"},
+            {.start = "RoomDetailView", .control = "bt_camera", .expect = "LocalPlayCameraView"},
+            {.start = "", .control = "bt_back", .expect = "RoomDetailView"},
+            {.start = "", .control = "bt_history", .expect = "ReportFormsView"},
+            {.start = "", .control = "bt_daily", .expect = "HistoryMapVIew"},
+            {.start = "",
+                .before = {"changeView"},
+                .control = "historyExcel",
+                .expect = "导出的数据为空，请更换日期"},
+            {.start = "", .prepare = windowIs(screen), .control = "returnroom", .expect = "ReportFormsView"},
+            {.start = "", .prepare = windowIs(phone), .control = "bt_monthly", .expect = "DataSummaryView"},
+            {.start = "",
+                .before = {"changeView"},
+                .control = "historyExcel_all",
+                .expect = "导出的数据为空，请更换日期"},
+            {.start = "", .prepare = windowIs(screen), .control = "returnroom", .expect = "ReportFormsView"},
+            {.start = "", .before = {"bt_daily"}, .control = "changeView", .expect = "stays"},
+            {.start = "", .prepare = windowIs(screen), .control = "changeView", .expect = "stays"},
+            {.start = "", .prepare = windowIs(phone), .control = "returnroom", .expect = "ReportFormsView"},
+            {.start = "", .control = "bt_back", .expect = "RoomDetailView"},
+            {.start = "", .prepare = windowIs(phone), .control = "home", .expect = "RoomListView"},
+        };
+        run(f, rows, quits);
     }
 };
 TW_TEST_SUITE(TestNavigation);
