@@ -186,6 +186,15 @@ bool signInWithConfig(FarmFixture &f, const QString &user, const QString &passwo
         && CommonInformation::get().config;
 }
 
+// The window has that size and may keep it: Windows holds a window within
+// its minimum and maximum, which the start-up sets to the phone's size.
+void windowHas(FarmFixture &f, QSize size)
+{
+    QTRY_COMPARE(f.window()->size(), size);
+    QVERIFY(f.window()->maximumSize().width() >= size.width()
+        && f.window()->maximumSize().height() >= size.height());
+}
+
 void setConfig(const QString &key, const QString &value)
 {
     CommonInformation::get().config->insert(key, value);
@@ -395,15 +404,29 @@ private slots:
 
     // The cloud's road, its wall, and the local monitor's road, each ending in
     // one house's zone list and back.
+    void greenhouseCloudAndMonitor_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::newRow("Android") << QStringLiteral("Android 14");
+        QTest::newRow("Windows") << QStringLiteral("Windows 11");
+    }
     void greenhouseCloudAndMonitor()
     {
+        QFETCH(QString, system);
         LocalConfig::houselist.clear();
         LocalAccessLoginView::ip.clear();
+        Settings s = FarmFixture::settingsFor(QStringLiteral("127.0.196"), 8080);
+        s.system_name = system;
         FarmFixture f(QStringLiteral("127.0.196"), {}, 8080);
+        f.app = std::make_unique<Tendwell>(Tendwell::Options{s, {}});
         QVERIFY(f.started);
         countQuits();
         Device::setScreenSize(QSize(1920, 1080));
         f.start();
+        // The wall and the monitor fill the screen; the screens that they lead to get the window back.
+        const QSize phone = f.window()->size();
+        const QSize screen(1920, 1080);
+        const auto windowIs = [&f](QSize size) { return [&f, size] { windowHas(f, size); }; };
         QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
         auto &ci = CommonInformation::get();
         const auto houseUser = [&ci] { ci.usercode = QStringLiteral("admin"); };
@@ -447,7 +470,8 @@ private slots:
         f.settle();
         QVERIFY(f.click(QStringLiteral("testlogin")));
         // A tile leads on once its house has answered.
-        const auto answered = [&f] {
+        const auto answered = [&f, screen] {
+            windowHas(f, screen);
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     const auto *wall = qobject_cast<LocalView *>(f.view());
@@ -463,7 +487,7 @@ private slots:
                 .expect = "LocalView"},
             {.start = "", .control = "btn_add", .expect = "下载成功!"},
             {.start = "", .prepare = answered, .control = "btn_enter", .expect = "LocalAccessLoginView"},
-            {.start = "", .control = "bt_exit", .expect = "quit"},
+            {.start = "", .prepare = windowIs(phone), .control = "bt_exit", .expect = "quit"},
             {.start = "",
                 .typed = {{"usercode", "admin"}, {"userpass", "lvye01"}},
                 .control = "bt_login",
@@ -530,15 +554,7 @@ private slots:
         QCOMPARE(f.window()->size(), phone);
         QVERIFY(QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000));
         const QSize screen(1920, 1080);
-        // The window is held at its size, as the start-up holds it, so that
-        // nothing but these moves can change it.
-        const auto windowIs = [&f](QSize size) {
-            return [&f, size] {
-                QTRY_COMPARE(f.window()->size(), size);
-                QCOMPARE(f.window()->minimumSize(), size);
-                QCOMPARE(f.window()->maximumSize(), size);
-            };
-        };
+        const auto windowIs = [&f](QSize size) { return [&f, size] { windowHas(f, size); }; };
         const QList<Row> rows = {
             {.start = "", .typed = {{"userpass", "lvye01"}}, .control = "bt_login", .expect = "RoomListView"},
             {.start = "RoomDetailView", .control = "bt_camera", .expect = "LocalPlayCameraView"},
