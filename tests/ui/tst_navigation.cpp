@@ -82,17 +82,28 @@ qsizetype quietHeard(FarmFixture &f)
     return n;
 }
 
-// A click where the control is in sight (laid out, so no frame need be waited
-// for), else the page is scrolled to it first.
+// A click on the control as a thumb would make it: a control on a scrolled
+// page is first brought to a third of the page's height, clear of the fixed
+// bars; the layout is complete, so no frame need be waited for.
 bool pressOn(FarmFixture &f, const QString &name)
 {
-    QQuickItem *item = f.find(name);
-    if (item && item->width() > 0) {
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        if (c.x() > 0 && c.y() > 0 && c.x() < f.window()->width() && c.y() < f.window()->height())
-            return f.clickNow(item);
-    }
-    return f.tap(name);
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (item = f.find(name)) != nullptr && item->width() > 0; }, 1000 * kSlowdown))
+        return false;
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+        if (p->inherits("QQuickFlickable") && p->property("interactive").toBool()) {
+            auto *content = p->property("contentItem").value<QQuickItem *>();
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal most = std::max(0.0, p->property("contentHeight").toReal() - p->height());
+            p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
+            QTest::qWait(20);
+            break;
+        }
+    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (c.x() <= 0 || c.y() <= 0 || c.x() >= f.window()->width() || c.y() >= f.window()->height())
+        return f.tap(name);
+    return f.clickNow(item);
 }
 
 void press(FarmFixture &f, const Row &r, int &quits)
@@ -129,11 +140,10 @@ void press(FarmFixture &f, const Row &r, int &quits)
         QQuickItem *item = f.find(r.control);
         QVERIFY2(item && !item->isEnabled(), where.constData());
         const qsizetype heard = quietHeard(f);
-        f.click(item);
+        pressOn(f, r.control);
         QTest::qWait(50);
-        QVERIFY2(f.view() == was && !f.popup(QStringLiteral("MessageBox"))
-                && !f.popup(QStringLiteral("MobileAlert")),
-            where.constData());
+        QVERIFY2(f.view() == was && shownText(f).isEmpty(),
+            (where + " showed " + shownText(f).toUtf8() + " on " + f.kind().toUtf8()).constData());
         QVERIFY2(writesSince(f, heard) == 0, where.constData());
         return;
     }
@@ -577,6 +587,107 @@ private slots:
             {.start = "", .prepare = windowIs(phone), .control = "returnroom", .expect = "ReportFormsView"},
             {.start = "", .control = "bt_back", .expect = "RoomDetailView"},
             {.start = "", .prepare = windowIs(phone), .control = "home", .expect = "RoomListView"},
+        };
+        run(f, rows, quits);
+    }
+
+    // The livestock phone edition: its own login and lists, its house page,
+    // and the greenhouse screens that they lead to.
+    void livestockPhone()
+    {
+        FarmFixture f(QStringLiteral("127.0.199"), {}, 8080, QStringLiteral("livestock-phone"));
+        QVERIFY(f.started);
+        countQuits();
+        f.start();
+        QCOMPARE(f.kind(), QStringLiteral("BreedingLogin"));
+        QVERIFY(QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000));
+        // The pig house listens on the fourth controller port.
+        HostConnection::setPort(3553);
+        const QList<Row> house = {
+            {.start = "",
+                .before = {"locallogin"},
+                .typed = {{"usercode", "muadmin"}, {"userpass", "mu6688"}},
+                .control = "bt_login",
+                .expect = "BreadingRoomListView"},
+            {.start = "BreadingRoomListView", .control = "home", .expect = "BreadingRoomListView"},
+            {.start = "BreadingRoomListView", .control = "bt_wsconfigure", .expect = "hidden"},
+            {.start = "BreadingRoomListView", .control = "enter_roomlist", .expect = "hidden"},
+            {.start = "BreadingRoomListView", .control = "upd_pwd", .expect = "ChangePasswordView"},
+            {.start = "", .control = "home", .expect = "RoomListView"},
+            {.start = "BreadingRoomListView", .control = "bt_usermanager", .expect = "UserView"},
+            {.start = "", .control = "backlist", .expect = "RoomListView"},
+            {.start = "BreadingRoomListView", .control = "bt_exit", .expect = "quit"},
+            {.start = "BreadingRoomListView", .control = "row2", .expect = "FarmView"},
+            {.start = "", .control = "bt_exit", .expect = "disabled"},
+            {.start = "", .control = "btn_play", .expect = "disabled"},
+            {.start = "", .control = "btn_around", .expect = "disabled"},
+            {.start = "", .control = "btn_config", .expect = "AutoMenuView"},
+            {.start = "", .control = "btn_cancel", .expect = "RoomDetailView"},
+        };
+        run(f, house, quits);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("3"));
+
+        f.app->navigator()->replace(QStringLiteral("BreedingLogin"));
+        settleView(f);
+        const QList<Row> cloud = {
+            {.start = "",
+                .before = {"orvellogin"},
+                .typed = {{"usercode", "mufeng"}, {"userpass", "mu2024"}},
+                .control = "bt_login",
+                .expect = "BreedingOrvelRoomListView"},
+            {.start = "", .control = "chgmonitor", .expect = "hidden"},
+            {.start = "", .control = "bt_usermanager", .expect = "OrvelUserView"},
+            {.start = "", .control = "backlist", .expect = "OrvelRoomListView"},
+            {.start = "BreedingOrvelRoomListView",
+                .control = "bt_changpasswd",
+                .expect = "OrvelChangePasswordView"},
+            {.start = "", .control = "bt_cancel", .expect = "OrvelRoomListView"},
+            {.start = "BreedingOrvelRoomListView", .control = "bt_shuaxin", .expect = "stays"},
+            {.start = "", .control = "row0", .expect = "OrvelLoginRoomView"},
+            {.start = "", .control = "bt_back", .expect = "OrvelRoomListView"},
+            {.start = "BreedingOrvelRoomListView", .control = "bt_exit", .expect = "quit"},
+            {.start = "BreedingLogin",
+                .before = {"testlogin"},
+                .typed = {{"usercode", "zhaoyun"}, {"userpass", "x"}},
+                .control = "bt_login",
+                .expect = "LocalView"},
+            {.start = "BreedingLogin", .control = "bt_exit", .expect = "quit"},
+        };
+        run(f, cloud, quits);
+    }
+
+    // The livestock desktop edition lives in one window; its buttons without
+    // an action are disabled, and both quit buttons quit.
+    void livestockDesktop()
+    {
+        Device::setScreenSize(QSize(1920, 1080));
+        FarmFixture f(QStringLiteral("127.0.197"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        countQuits();
+        Device::setScreenSize(QSize(1920, 1080));
+        f.start();
+        QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
+        QVERIFY(QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000));
+        const QList<Row> rows = {
+            {.start = "", .control = "bt_exit1", .expect = "quit"},
+            {.start = "",
+                .typed = {{"usercode_windows", "muyuan"}, {"userpass_windows", "mu2026"}},
+                .control = "bt_login1",
+                .expect = "stays"},
+            {.start = "",
+                .prepare = [&f] { QTRY_VERIFY(f.find(QStringLiteral("MainWIndow"))); },
+                .control = "btn_config",
+                .expect = "disabled"},
+            {.start = "", .control = "btn_prev", .expect = "disabled"},
+            {.start = "", .control = "btn_next", .expect = "disabled"},
+            {.start = "", .control = "btn_manager", .expect = "disabled"},
+            {.start = "",
+                .before = {"btn_close0", "btn_history"},
+                .control = "btn_download",
+                .expect = "disabled"},
+            {.start = "", .control = "btn_quit", .expect = "quit"},
         };
         run(f, rows, quits);
     }
