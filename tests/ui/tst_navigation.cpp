@@ -106,6 +106,22 @@ bool pressOn(FarmFixture &f, const QString &name)
     return f.clickNow(item);
 }
 
+// Types as a keyboard would, into the input once it has the focus.
+bool typeInto(FarmFixture &f, const QString &name, const QString &text)
+{
+    if (!pressOn(f, name))
+        return false;
+    QQuickItem *field = f.find(name);
+    field->setProperty("text", QString());
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(f.window(), &press);
+        QCoreApplication::sendEvent(f.window(), &release);
+    }
+    return field->property("text").toString() == text;
+}
+
 void press(FarmFixture &f, const Row &r, int &quits)
 {
 
@@ -129,7 +145,7 @@ void press(FarmFixture &f, const Row &r, int &quits)
         QTest::qWait(20);
     }
     for (const auto &[input, text] : r.typed)
-        f.type(input, text);
+        QVERIFY2(typeInto(f, input, text), (where + " typing into " + input.toUtf8()).constData());
     const QString from = f.kind();
     const QPointer<QQuickItem> was = f.view();
     if (r.expect == QLatin1String("hidden")) {
