@@ -192,14 +192,14 @@ void ChartReportView::changeView_clickHandler()
         if (w) {
             ci.n_width = w->width();
             ci.n_height = w->height();
+            // Through the window's hold, which a plain resize cannot pass on Windows.
+            fillScreen();
             const QSize screen = Device::screenSize();
-            w->resize(screen);
             setDesignWidth(std::max(720, int(720.0 * screen.width() / std::max(1, screen.height()) * 1.2)));
         }
         flag_ = false;
     } else {
-        if (w && ci.n_width && ci.n_height)
-            w->resize(*ci.n_width, *ci.n_height);
+        restoreWindow();
         setDesignWidth(720);
         flag_ = true;
     }
@@ -210,8 +210,6 @@ void ChartReportView::changeView_clickHandler()
 
 void ChartReportView::leave()
 {
-    auto &ci = CommonInformation::get();
-    if (ci.n_width && ci.n_height && window())
-        window()->resize(*ci.n_width, *ci.n_height);
+    restoreWindow();
     open(QStringLiteral("ReportFormsView"));
 }

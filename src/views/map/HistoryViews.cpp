@@ -3,8 +3,6 @@
 #include "CommonInformation.h"
 #include "Platform.h"
 
-#include <QQuickWindow>
-
 ReportFormsView::ReportFormsView(QQuickItem *parent) : View(parent)
 {
     bt_daily->setIcon(QStringLiteral("chart"));
@@ -14,9 +12,7 @@ ReportFormsView::ReportFormsView(QQuickItem *parent) : View(parent)
     connect(bt_daily, &ActionValue::triggered, this, [this] { open(QStringLiteral("HistoryMapVIew")); });
     connect(bt_monthly, &ActionValue::triggered, this, [this] { open(QStringLiteral("DataSummaryView")); });
     connect(bt_back, &ActionValue::triggered, this, [this] {
-        auto &ci = CommonInformation::get();
-        if (ci.n_width && ci.n_height && window())
-            window()->resize(*ci.n_width, *ci.n_height);
+        restoreWindow();
         open(QStringLiteral("RoomDetailView"));
     });
     connect(bt_exit, &ActionValue::triggered, this, [this] { quit(); });
