@@ -27,6 +27,9 @@ function(tw_qml_module target)
   qt_add_qml_module(${target}
     URI ${A_URI}
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
+    # qmlcachegen must see our own modules to compile bindings to C++ rather
+    # than leave them to the JavaScript engine.
+    IMPORT_PATH ${CMAKE_BINARY_DIR}/qml
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     SOURCES ${A_SOURCES}

@@ -12,9 +12,9 @@
 // tests make a fresh one with reset().
 class CommonInformation : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY serialChanged)
-    Q_PROPERTY(bool showExit READ showExit WRITE setShowExit NOTIFY showExitChanged)
-    Q_PROPERTY(QString orvelAddr READ orvelAddr WRITE setOrvelAddr NOTIFY orvelAddrChanged)
+    Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY serialChanged FINAL)
+    Q_PROPERTY(bool showExit READ showExit WRITE setShowExit NOTIFY showExitChanged FINAL)
+    Q_PROPERTY(QString orvelAddr READ orvelAddr WRITE setOrvelAddr NOTIFY orvelAddrChanged FINAL)
 
 public:
     static CommonInformation &get();

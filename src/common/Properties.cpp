@@ -42,34 +42,113 @@ QStringList PropertiesText::lines(const QString &text, QChar delimiter)
     return lines;
 }
 
+namespace {
+// Builds a map line by line, a later duplicate winning. Lines in key order,
+// as stored and served texts are, go on at the map's end without a search.
+class MapBuilder {
+public:
+    void add(QStringView line)
+    {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QStringView key = eq < 0 ? line : line.left(eq);
+        // A line without "=" gives its key a null value, "k=" an empty one.
+        const QString value = eq < 0 ? QString()
+            : eq + 1 == line.size()  ? QStringLiteral("")
+                                     : line.mid(eq + 1).toString();
+        const int order = map->isEmpty() ? 1 : key.compare(map->lastKey());
+        if (order > 0)
+            map->insert(map->cend(), key.toString(), value);
+        else if (order == 0)
+            map->last() = value;
+        else
+            map->insert(key.toString(), value);
+    }
+    PropertyMapPtr map = std::make_shared<PropertyMap>();
+};
+} // namespace
+
 PropertyMapPtr PropertiesText::map(const QStringList &lines)
 {
-    std::vector<std::pair<QString, QString>> items;
-    items.reserve(lines.size());
-    for (const QString &line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        items.emplace_back(eq < 0 ? line : line.left(eq), eq < 0 ? QString() : line.mid(eq + 1));
-    }
-    // Sorted first, the map is built at its end in one pass, which keeps large
-    // configurations cheap; the stable order lets a later duplicate win.
-    const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
-    if (!std::is_sorted(items.begin(), items.end(), byKey))
-        std::stable_sort(items.begin(), items.end(), byKey);
-    auto map = std::make_shared<PropertyMap>();
-    for (auto &[key, value] : items) {
-        if (!map->isEmpty() && map->lastKey() == key)
-            map->last() = std::move(value);
-        else
-            map->insert(map->cend(), key, value);
-    }
-    return map;
+    MapBuilder built;
+    for (const QString &line : lines)
+        built.add(line);
+    return built.map;
 }
 
-void Properties::fill(const QStringList &lines)
+namespace {
+// Where the non-empty pieces between delimiters lie in a text.
+template <typename Span> std::vector<Span> piecesOf(QStringView text, QChar delimiter)
 {
-    lines_ = lines;
-    text_ = lines_.join(kDelimiter);
-    map_ = PropertiesText::map(lines_);
+    std::vector<Span> pieces;
+    for (qsizetype from = 0; from <= text.size();) {
+        const qsizetype at = text.indexOf(delimiter, from);
+        const qsizetype end = at < 0 ? text.size() : at;
+        if (end > from)
+            pieces.push_back({from, end - from});
+        from = end + 1;
+    }
+    return pieces;
+}
+
+bool keptForm(QStringView text, QChar delimiter)
+{
+    const QChar twice[] = {delimiter, delimiter};
+    return delimiter == kDelimiter && !text.isEmpty() && !text.startsWith(delimiter)
+        && !text.endsWith(delimiter) && !text.contains(QStringView(twice, 2));
+}
+} // namespace
+
+void Properties::fill(const QString &text, QChar delimiter)
+{
+    if (keptForm(text, delimiter)) {
+        // Already the text as it is kept: shared, not copied.
+        text_ = text;
+        MapBuilder built;
+        const QStringView kept(text_);
+        for (qsizetype from = 0; from < kept.size();) {
+            qsizetype end = kept.indexOf(kDelimiter, from);
+            if (end < 0)
+                end = kept.size();
+            built.add(kept.mid(from, end - from));
+            from = end + 1;
+        }
+        map_ = built.map;
+        lines_ = piecesOf<Span>(text_, kDelimiter);
+        return;
+    }
+    const std::vector<Span> pieces = piecesOf<Span>(text, delimiter);
+    QString joined;
+    lines_.clear();
+    if (!pieces.empty()) {
+        joined.reserve(pieces.back().from + pieces.back().size);
+        lines_.reserve(pieces.size());
+        for (const Span &piece : pieces) {
+            if (!lines_.empty())
+                joined += kDelimiter;
+            lines_.push_back({joined.size(), piece.size});
+            joined += QStringView(text).mid(piece.from, piece.size);
+        }
+    }
+    text_ = joined;
+    mapLines();
+}
+
+void Properties::mapLines()
+{
+    MapBuilder built;
+    const QStringView text(text_);
+    for (const Span &line : lines_)
+        built.add(text.mid(line.from, line.size));
+    map_ = built.map;
+}
+
+QStringList Properties::lines() const
+{
+    QStringList out;
+    out.reserve(qsizetype(lines_.size()));
+    for (const Span &line : lines_)
+        out << text_.mid(line.from, line.size);
+    return out;
 }
 
 void Properties::sort()
@@ -80,20 +159,37 @@ void Properties::sort()
     // only where a key continues another ("a.b=" sorts before "a="): an
     // insertion sort puts those few in place in one pass. A text in no order
     // at all takes the general sort.
+    const QStringView text(text_);
     const auto less
-        = [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
-    qsizetype budget = 8 * lines_.size() + 64;
-    for (qsizetype i = 1; i < lines_.size() && budget > 0; ++i)
-        for (qsizetype j = i; j > 0 && less(lines_[j], lines_[j - 1]) && budget-- > 0; --j)
-            lines_.swapItemsAt(j, j - 1);
+        = [&](const Span &a, const Span &b) { return text.mid(a.from, a.size) < text.mid(b.from, b.size); };
+    bool moved = false;
+    qsizetype budget = 8 * qsizetype(lines_.size()) + 64;
+    for (size_t i = 1; i < lines_.size() && budget > 0; ++i)
+        for (size_t j = i; j > 0 && less(lines_[j], lines_[j - 1]) && budget-- > 0; --j) {
+            std::swap(lines_[j], lines_[j - 1]);
+            moved = true;
+        }
     if (budget <= 0)
         std::sort(lines_.begin(), lines_.end(), less);
     // With one line per key the map is the same in any order; only duplicate
     // keys, where the later line wins, need it built again.
-    if (lines_.size() == map_->size())
-        text_ = lines_.join(kDelimiter);
-    else
-        fill(lines_);
+    const bool duplicates = qsizetype(lines_.size()) != map_->size();
+    if (!moved && budget > 0 && !duplicates)
+        return;
+    QString sorted;
+    sorted.reserve(text_.size());
+    std::vector<Span> spans;
+    spans.reserve(lines_.size());
+    for (const Span &line : lines_) {
+        if (!spans.empty())
+            sorted += kDelimiter;
+        spans.push_back({sorted.size(), line.size});
+        sorted += text.mid(line.from, line.size);
+    }
+    text_ = sorted;
+    lines_ = std::move(spans);
+    if (duplicates)
+        mapLines();
 }
 
 QString Properties::readToString(const QString &, const QString &name)
@@ -118,7 +214,7 @@ PropertyMapPtr Properties::readToObject(const QString &name)
 
 bool Properties::saveFromString(const QString &text, const QString &, const QString &name)
 {
-    fill(PropertiesText::lines(text, kDelimiter));
+    fill(text, kDelimiter);
     if (name.isEmpty())
         return true;
     name_ = name;
@@ -128,14 +224,28 @@ bool Properties::saveFromString(const QString &text, const QString &, const QStr
 bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
 {
     map_ = map ? map : std::make_shared<PropertyMap>();
+    // One pass over the map into one buffer: an edited map is usually about
+    // as long as the text it came from.
+    QString text;
+    text.reserve(text_.size() + 64);
     lines_.clear();
     lines_.reserve(map_->size());
     for (auto it = map_->cbegin(); it != map_->cend(); ++it) {
         if (it.key().isEmpty())
             continue;
-        lines_ << (it.value().isNull() ? it.key() : it.key() + QLatin1Char('=') + it.value());
+        if (!lines_.empty())
+            text += kDelimiter;
+        const qsizetype from = text.size();
+        text += it.key();
+        if (!it.value().isNull()) {
+            text += QLatin1Char('=');
+            text += it.value();
+        }
+        lines_.push_back({from, text.size() - from});
     }
-    text_ = lines_.join(kDelimiter);
+    if (lines_.empty())
+        text.clear();
+    text_ = text;
     if (name.isEmpty())
         return true;
     name_ = name;
@@ -159,15 +269,16 @@ bool Properties::readFile()
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    fill(PropertiesText::lines(QString::fromUtf8(file.readAll()), QLatin1Char('\n')));
+    fill(QString::fromUtf8(file.readAll()), QLatin1Char('\n'));
     return true;
 }
 
 bool Properties::writeFile()
 {
-    QString body = text_;
-    body.replace(kDelimiter, QLatin1Char('\n'));
-    return writeFile(name_, body.toUtf8());
+    // "^" is one byte in UTF-8 and part of no other character.
+    QByteArray body = text_.toUtf8();
+    body.replace('^', '\n');
+    return writeFile(name_, body);
 }
 
 bool Properties::writeFile(const QString &name, const QByteArray &bytes)

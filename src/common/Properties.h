@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // Key to value. A null value stands for a line without "=": it is written back
 // as the bare key, so a round trip keeps what nobody edited.
@@ -38,7 +39,7 @@ public:
 
     bool filled() const { return bool(map_); }
     QString name() const { return name_; }
-    const QStringList &lines() const { return lines_; }
+    QStringList lines() const;
 
     // The configuration folder with its trailing separator.
     static QString configFolder();
@@ -49,12 +50,19 @@ public:
     static bool writeFile(const QString &name, const QByteArray &bytes);
 
 private:
-    void fill(const QStringList &lines);
+    // Where a line lies in the text: large configurations keep no string per line.
+    struct Span {
+        qsizetype from, size;
+    };
+    // The text's non-empty pieces between delimiters become the lines.
+    void fill(const QString &text, QChar delimiter);
+    // The map from the lines, a later duplicate winning.
+    void mapLines();
     bool readFile();
     bool writeFile();
 
     QString name_;
-    QStringList lines_;
-    QString text_;
+    QString text_; // the lines joined by "^"
+    std::vector<Span> lines_;
     PropertyMapPtr map_;
 };

@@ -10,10 +10,10 @@ class CalendarDay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a calendar")
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(int colour READ colour NOTIFY changed)
-    Q_PROPERTY(QString header MEMBER header CONSTANT)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
+    Q_PROPERTY(int colour READ colour NOTIFY changed FINAL)
+    Q_PROPERTY(QString header MEMBER header CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
 public:
     CalendarDay(QObject *parent, int index, std::function<void(int)> pressed);
     QString text() const { return text_; }
@@ -40,10 +40,10 @@ class MonthCalendar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(QString name READ objectName CONSTANT)
-    Q_PROPERTY(QString lb_thismon READ caption NOTIFY changed)
-    Q_PROPERTY(QStringList title READ headers CONSTANT)
-    Q_PROPERTY(QVariantList days READ dayList CONSTANT)
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
+    Q_PROPERTY(QString lb_thismon READ caption NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList title READ headers CONSTANT FINAL)
+    Q_PROPERTY(QVariantList days READ dayList CONSTANT FINAL)
 
 public:
     enum Colour { White, Red, Blue };

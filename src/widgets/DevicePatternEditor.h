@@ -10,9 +10,9 @@ class DeviceSlot : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a pattern editor")
-    Q_PROPERTY(int slot MEMBER slot CONSTANT)
-    Q_PROPERTY(ToggleValue *toggle MEMBER toggle CONSTANT)
-    Q_PROPERTY(PositionInput *position MEMBER position CONSTANT)
+    Q_PROPERTY(int slot MEMBER slot CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *toggle MEMBER toggle CONSTANT FINAL)
+    Q_PROPERTY(PositionInput *position MEMBER position CONSTANT FINAL)
 public:
     DeviceSlot(QObject *parent, int slot, ToggleValue *toggle, PositionInput *position)
         : QObject(parent), slot(slot), toggle(toggle), position(position)
@@ -30,8 +30,8 @@ class DevicePatternEditor : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
     // On/off devices and motorised ones, each in slot order, for the layout.
-    Q_PROPERTY(QVariantList switches READ switches CONSTANT)
-    Q_PROPERTY(QVariantList motors READ motors CONSTANT)
+    Q_PROPERTY(QVariantList switches READ switches CONSTANT FINAL)
+    Q_PROPERTY(QVariantList motors READ motors CONSTANT FINAL)
 public:
     // `prefix` goes before every control name, for an editor with two sets.
     DevicePatternEditor(QObject *view, DevicePattern::Editor editor, TextInputSelectInputPanel *choices,

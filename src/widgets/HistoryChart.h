@@ -10,7 +10,7 @@
 class HistoryChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedChart *chart READ chart WRITE setChart NOTIFY chartChanged)
+    Q_PROPERTY(PagedChart *chart READ chart WRITE setChart NOTIFY chartChanged FINAL)
 public:
     explicit HistoryChart(QQuickItem *parent = nullptr);
     PagedChart *chart() const { return chart_; }

@@ -26,9 +26,9 @@ class PanelInput : public TextValue {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY highlightedChanged)
-    Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY unitChanged)
-    Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged)
+    Q_PROPERTY(bool highlighted READ highlighted NOTIFY highlightedChanged FINAL)
+    Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY unitChanged FINAL)
+    Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged FINAL)
 public:
     PanelInput(QObject *view, const char *name, InputPanel *panel, const QString &label = {});
     bool highlighted() const { return highlighted_; }
@@ -62,7 +62,7 @@ class NumberInput : public PanelInput {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(QString limits READ limits CONSTANT)
+    Q_PROPERTY(QString limits READ limits CONSTANT FINAL)
 public:
     NumberInput(QObject *view, const char *name, InputPanel *keypad, const QString &limits, int factor = 1,
         const QString &label = {}, const QString &unit = {});
@@ -102,9 +102,9 @@ class TimeOfDayInput : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(NumberInput *hour MEMBER hour CONSTANT)
-    Q_PROPERTY(NumberInput *minute MEMBER minute CONSTANT)
-    Q_PROPERTY(NumberInput *second MEMBER second CONSTANT)
+    Q_PROPERTY(NumberInput *hour MEMBER hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *minute MEMBER minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *second MEMBER second CONSTANT FINAL)
 public:
     TimeOfDayInput(QObject *view, const char *name, InputPanel *keypad, const QString &label = {},
         bool withSeconds = true);
@@ -129,11 +129,11 @@ class InputPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(qreal panelX READ panelX NOTIFY placed)
-    Q_PROPERTY(qreal panelY READ panelY NOTIFY placed)
-    Q_PROPERTY(PanelInput *current_textinput READ current NOTIFY currentChanged)
+    Q_PROPERTY(bool opened READ opened NOTIFY openedChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(qreal panelX READ panelX NOTIFY placed FINAL)
+    Q_PROPERTY(qreal panelY READ panelY NOTIFY placed FINAL)
+    Q_PROPERTY(PanelInput *current_textinput READ current NOTIFY currentChanged FINAL)
 public:
     static constexpr qreal kWidth = 455;
     static constexpr qreal kHeight = 406;
@@ -181,9 +181,9 @@ class TextInputNumberputPanel : public InputPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(QString result READ result NOTIFY resultChanged)
-    Q_PROPERTY(bool over READ over NOTIFY resultChanged)
-    Q_PROPERTY(QVariantList pad READ pad CONSTANT)
+    Q_PROPERTY(QString result READ result NOTIFY resultChanged FINAL)
+    Q_PROPERTY(bool over READ over NOTIFY resultChanged FINAL)
+    Q_PROPERTY(QVariantList pad READ pad CONSTANT FINAL)
 public:
     TextInputNumberputPanel(QQuickItem *view, const char *name);
     // in_0 to in_9, then in_10, the point: each types its own caption.
@@ -218,8 +218,8 @@ class TextInputSelectInputPanel : public InputPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
-    Q_PROPERTY(QVariantList pad READ pad CONSTANT)
+    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged FINAL)
+    Q_PROPERTY(QVariantList pad READ pad CONSTANT FINAL)
 public:
     TextInputSelectInputPanel(QQuickItem *view, const char *name);
     // in_0 to in_10; the chosen one is checked.

@@ -14,8 +14,8 @@ class View;
 // between screens. Kinds are registered with the layout that builds them.
 class Navigator : public QObject, public ViewNavigator {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem *current READ current NOTIFY currentChanged)
-    Q_PROPERTY(QString currentKind READ currentKind NOTIFY currentChanged)
+    Q_PROPERTY(QQuickItem *current READ current NOTIFY currentChanged FINAL)
+    Q_PROPERTY(QString currentKind READ currentKind NOTIFY currentChanged FINAL)
 
 public:
     Navigator(QQmlEngine *engine, QQuickItem *stage, QObject *parent = nullptr);

@@ -25,11 +25,11 @@ class PagedChart : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(QVariantList boxes READ boxList CONSTANT)
-    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged)
-    Q_PROPERTY(int totalCount READ totalCount NOTIFY shownChanged)
-    Q_PROPERTY(QString date READ date NOTIFY shownChanged)
-    Q_PROPERTY(double slider READ slider NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList boxes READ boxList CONSTANT FINAL)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged FINAL)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString date READ date NOTIFY shownChanged FINAL)
+    Q_PROPERTY(double slider READ slider NOTIFY shownChanged FINAL)
 
 public:
     using Deliver = std::function<void(const QList<HistoryRecord> &)>;

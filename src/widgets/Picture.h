@@ -10,7 +10,7 @@ class PictureValue : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
 public:
     using Value::Value;
     const QImage &image() const { return image_; }
@@ -29,7 +29,7 @@ private:
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PictureValue *picture READ picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(PictureValue *picture READ picture WRITE setPicture NOTIFY pictureChanged FINAL)
 public:
     explicit PictureItem(QQuickItem *parent = nullptr);
     PictureValue *picture() const { return picture_; }

@@ -10,7 +10,7 @@ class TextRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged FINAL)
 public:
     TextRows(QStringList columns, QObject *parent);
     int rowCount(const QModelIndex & = {}) const override { return int(rows_.size()); }

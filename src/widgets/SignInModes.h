@@ -35,17 +35,17 @@ class SignInView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the login screens")
-    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT)
-    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT)
-    Q_PROPERTY(ToggleValue *locallogin MEMBER locallogin CONSTANT)
-    Q_PROPERTY(ToggleValue *orvellogin MEMBER orvellogin CONSTANT)
-    Q_PROPERTY(ToggleValue *testlogin MEMBER testlogin CONSTANT)
-    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_update MEMBER bt_update CONSTANT)
-    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
-    Q_PROPERTY(LabelValue *warning MEMBER warning CONSTANT)
+    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT FINAL)
+    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *locallogin MEMBER locallogin CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *orvellogin MEMBER orvellogin CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *testlogin MEMBER testlogin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_update MEMBER bt_update CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *warning MEMBER warning CONSTANT FINAL)
 
 public:
     explicit SignInView(QQuickItem *parent = nullptr);

@@ -11,10 +11,10 @@ class ViewTabs : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(int first READ first NOTIFY tabsChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(int first READ first NOTIFY tabsChanged FINAL)
     // The hub's own header stands for its screens' headers.
-    Q_PROPERTY(bool framed READ framed WRITE setFramed NOTIFY tabsChanged)
+    Q_PROPERTY(bool framed READ framed WRITE setFramed NOTIFY tabsChanged FINAL)
 public:
     struct Tab {
         QString name;
@@ -45,11 +45,11 @@ private:
 class EmbeddedView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(bool available READ available NOTIFY kindChanged)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged FINAL)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(bool available READ available NOTIFY kindChanged FINAL)
     // The host's own frame and header stand for the shown view's header.
-    Q_PROPERTY(bool framed MEMBER framed_ NOTIFY framedChanged)
+    Q_PROPERTY(bool framed MEMBER framed_ NOTIFY framedChanged FINAL)
 public:
     explicit EmbeddedView(QQuickItem *parent = nullptr);
     QString kind() const { return kind_; }
@@ -99,13 +99,13 @@ class ConfigCopies : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(ActionValue *download_from_local MEMBER download_from_local CONSTANT)
-    Q_PROPERTY(ActionValue *download_from_orvel MEMBER download_from_orvel CONSTANT)
-    Q_PROPERTY(ActionValue *save_to_orvel MEMBER save_to_orvel CONSTANT)
-    Q_PROPERTY(ActionValue *download_from_company MEMBER download_from_company CONSTANT)
-    Q_PROPERTY(ActionValue *save_to_company MEMBER save_to_company CONSTANT)
-    Q_PROPERTY(ActionValue *close_orvel MEMBER close_orvel CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(ActionValue *download_from_local MEMBER download_from_local CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *download_from_orvel MEMBER download_from_orvel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *save_to_orvel MEMBER save_to_orvel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *download_from_company MEMBER download_from_company CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *save_to_company MEMBER save_to_company CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *close_orvel MEMBER close_orvel CONSTANT FINAL)
 public:
     ConfigCopies(QObject *view, const char *name);
 

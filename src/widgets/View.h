@@ -12,10 +12,10 @@ class View : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a view is made by the navigator")
-    Q_PROPERTY(QVariant navData READ navData WRITE setNavData NOTIFY navDataChanged)
-    Q_PROPERTY(int designWidth READ designWidth WRITE setDesignWidth NOTIFY designWidthChanged)
-    Q_PROPERTY(bool showExit READ showExit NOTIFY showExitChanged)
-    Q_PROPERTY(bool embedded READ embedded NOTIFY embeddedChanged)
+    Q_PROPERTY(QVariant navData READ navData WRITE setNavData NOTIFY navDataChanged FINAL)
+    Q_PROPERTY(int designWidth READ designWidth WRITE setDesignWidth NOTIFY designWidthChanged FINAL)
+    Q_PROPERTY(bool showExit READ showExit NOTIFY showExitChanged FINAL)
+    Q_PROPERTY(bool embedded READ embedded NOTIFY embeddedChanged FINAL)
 
 public:
     explicit View(QQuickItem *parent = nullptr);

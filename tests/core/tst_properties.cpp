@@ -36,6 +36,39 @@ private slots:
         QCOMPARE(p.lines().size(), 2);
     }
 
+    // Served texts are sorted; others go through the general path with the same result.
+    void unsortedAndDuplicateLines()
+    {
+        Properties p;
+        p.saveFromString(QStringLiteral("b=1^a=2^b=3^c"));
+        auto map = p.readToObject();
+        QCOMPARE(map->value(QStringLiteral("b")), QStringLiteral("3"));
+        QCOMPARE(map->keys(), QStringList({"a", "b", "c"}));
+        QCOMPARE(p.readToString(), QStringLiteral("b=1^a=2^b=3^c"));
+        // Sorted, the later of the duplicates in the new order wins.
+        p.saveFromString(QStringLiteral("k=2^a=1^k=1"));
+        p.sort();
+        QCOMPARE(p.readToString(), QStringLiteral("a=1^k=1^k=2"));
+        QCOMPARE(p.readToObject()->value(QStringLiteral("k")), QStringLiteral("2"));
+        // Written back from the map, then sorted, nothing moves.
+        p.saveFromObject(p.readToObject());
+        p.sort();
+        QCOMPARE(p.readToString(), QStringLiteral("a=1^k=2"));
+    }
+
+    // A file's line is one line even where it holds "^".
+    void fileLineWithCaret()
+    {
+        TestHome home;
+        home.write(QStringLiteral("c.dat"), "z=1\nk=a^b\n");
+        Properties p(QStringLiteral("c.dat"));
+        QCOMPARE(p.lines(), QStringList({"z=1", "k=a^b"}));
+        p.sort();
+        QCOMPARE(p.lines(), QStringList({"k=a^b", "z=1"}));
+        QCOMPARE(p.readToObject()->value(QStringLiteral("k")), QStringLiteral("a^b"));
+        QCOMPARE(p.readToObject()->size(), 2);
+    }
+
     void emptyKeySkipped()
     {
         auto map = std::make_shared<PropertyMap>();

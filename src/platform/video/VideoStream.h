@@ -49,12 +49,12 @@ private:
 class VideoPlayer : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(int generation READ generation WRITE setGeneration NOTIFY generationChanged)
-    Q_PROPERTY(int bufferMs MEMBER bufferMs_ NOTIFY sourceChanged)
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY statusChanged)
-    Q_PROPERTY(int frames READ frames NOTIFY framesChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(int generation READ generation WRITE setGeneration NOTIFY generationChanged FINAL)
+    Q_PROPERTY(int bufferMs MEMBER bufferMs_ NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool playing READ playing NOTIFY statusChanged FINAL)
+    Q_PROPERTY(int frames READ frames NOTIFY framesChanged FINAL)
 public:
     explicit VideoPlayer(QQuickItem *parent = nullptr);
     QString source() const { return source_; }

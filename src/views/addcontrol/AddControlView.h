@@ -20,21 +20,21 @@ struct PositionDevice {
 class AddControlView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList onOff READ onOff CONSTANT)
-    Q_PROPERTY(QVariantList positions READ positions CONSTANT)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    Q_PROPERTY(NumberInput *on_temperature MEMBER on_temperature CONSTANT)
-    Q_PROPERTY(NumberInput *on_wet MEMBER on_wet CONSTANT)
-    Q_PROPERTY(NumberInput *cancel_temperature MEMBER cancel_temperature CONSTANT)
-    Q_PROPERTY(NumberInput *cancel_wet MEMBER cancel_wet CONSTANT)
-    Q_PROPERTY(NumberInput *once_sencond MEMBER once_sencond CONSTANT)
-    Q_PROPERTY(NumberInput *break_second MEMBER break_second CONSTANT)
-    Q_PROPERTY(ActionValue *start_control MEMBER start_control CONSTANT)
-    Q_PROPERTY(ActionValue *update_control MEMBER update_control CONSTANT)
-    Q_PROPERTY(ActionValue *stop_control MEMBER stop_control CONSTANT)
-    Q_PROPERTY(ActionValue *other_switch MEMBER other_switch CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(TextInputSelectInputPanel *select_input MEMBER select_input CONSTANT)
+    Q_PROPERTY(QVariantList onOff READ onOff CONSTANT FINAL)
+    Q_PROPERTY(QVariantList positions READ positions CONSTANT FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
+    Q_PROPERTY(NumberInput *on_temperature MEMBER on_temperature CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *on_wet MEMBER on_wet CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *cancel_temperature MEMBER cancel_temperature CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *cancel_wet MEMBER cancel_wet CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *once_sencond MEMBER once_sencond CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *break_second MEMBER break_second CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *start_control MEMBER start_control CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *update_control MEMBER update_control CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *stop_control MEMBER stop_control CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *other_switch MEMBER other_switch CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(TextInputSelectInputPanel *select_input MEMBER select_input CONSTANT FINAL)
 public:
     explicit AddControlView(QQuickItem *parent = nullptr);
 

@@ -9,16 +9,16 @@
 class FarmView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *titlelabel MEMBER titlelabel CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_tempertaure MEMBER sensor_tempertaure CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_wet MEMBER sensor_wet CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_co2 MEMBER sensor_co2 CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_light MEMBER sensor_light CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_nh4 MEMBER sensor_nh4 CONSTANT)
-    Q_PROPERTY(SensorGroup *sensor_h2s MEMBER sensor_h2s CONSTANT)
-    Q_PROPERTY(ActionValue *btn_config MEMBER btn_config CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(QVariantList pad READ pad CONSTANT)
+    Q_PROPERTY(LabelValue *titlelabel MEMBER titlelabel CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_tempertaure MEMBER sensor_tempertaure CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_wet MEMBER sensor_wet CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_co2 MEMBER sensor_co2 CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_light MEMBER sensor_light CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_nh4 MEMBER sensor_nh4 CONSTANT FINAL)
+    Q_PROPERTY(SensorGroup *sensor_h2s MEMBER sensor_h2s CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_config MEMBER btn_config CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(QVariantList pad READ pad CONSTANT FINAL)
 
 public:
     static inline TimerSlot timeout{"FarmView.timeout"};

@@ -13,16 +13,16 @@ class SensorGroup : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by its screen")
-    Q_PROPERTY(QString name READ objectName CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString caption READ caption NOTIFY changed)
-    Q_PROPERTY(QString value READ value NOTIFY changed)
-    Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QList<bool> shown READ shown NOTIFY changed)
-    Q_PROPERTY(bool more READ more NOTIFY changed)
-    Q_PROPERTY(QString icon READ icon NOTIFY changed)
-    Q_PROPERTY(QString unit READ unit NOTIFY changed)
-    Q_PROPERTY(bool fault READ fault NOTIFY changed)
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
+    Q_PROPERTY(QString value READ value NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed FINAL)
+    Q_PROPERTY(QList<bool> shown READ shown NOTIFY changed FINAL)
+    Q_PROPERTY(bool more READ more NOTIFY changed FINAL)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
+    Q_PROPERTY(QString unit READ unit NOTIFY changed FINAL)
+    Q_PROPERTY(bool fault READ fault NOTIFY changed FINAL)
 
 public:
     using Lines = std::array<std::optional<QString>, 5>;

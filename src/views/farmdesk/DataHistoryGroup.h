@@ -8,13 +8,13 @@ class DataHistoryGroup : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the main window")
-    Q_PROPERTY(TextValue *tx_start_date MEMBER tx_start_date CONSTANT)
-    Q_PROPERTY(TextValue *tx_end_date MEMBER tx_end_date CONSTANT)
-    Q_PROPERTY(ActionValue *btn_inquiry MEMBER btn_inquiry CONSTANT)
-    Q_PROPERTY(ActionValue *btn_close MEMBER btn_close CONSTANT)
-    Q_PROPERTY(ActionValue *btn_download MEMBER btn_download CONSTANT)
-    Q_PROPERTY(PagedChart *linechart1 MEMBER linechart1 CONSTANT)
-    Q_PROPERTY(QVariantList datagrid READ datagrid NOTIFY datagridChanged)
+    Q_PROPERTY(TextValue *tx_start_date MEMBER tx_start_date CONSTANT FINAL)
+    Q_PROPERTY(TextValue *tx_end_date MEMBER tx_end_date CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_inquiry MEMBER btn_inquiry CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_close MEMBER btn_close CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_download MEMBER btn_download CONSTANT FINAL)
+    Q_PROPERTY(PagedChart *linechart1 MEMBER linechart1 CONSTANT FINAL)
+    Q_PROPERTY(QVariantList datagrid READ datagrid NOTIFY datagridChanged FINAL)
 public:
     explicit DataHistoryGroup(QObject *parent);
 

@@ -12,8 +12,8 @@ class EnterpriseRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the chooser")
-    Q_PROPERTY(QString name READ objectName CONSTANT)
-    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
+    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged FINAL)
 public:
     EnterpriseRows(QObject *parent, const char *name);
     int rowCount(const QModelIndex & = {}) const override { return int(rows_.size()); }
@@ -40,12 +40,12 @@ class ChooseRoomGroup : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the main window")
-    Q_PROPERTY(EnterpriseRows *ent_list MEMBER ent_list CONSTANT)
-    Q_PROPERTY(EnterpriseRows *roomlist MEMBER roomlist CONSTANT)
-    Q_PROPERTY(ActionValue *btn_choose MEMBER btn_choose CONSTANT)
-    Q_PROPERTY(ActionValue *btn_refresh MEMBER btn_refresh CONSTANT)
-    Q_PROPERTY(ActionValue *btn_close0 MEMBER btn_close0 CONSTANT)
-    Q_PROPERTY(ActionValue *btn_manager MEMBER btn_manager CONSTANT)
+    Q_PROPERTY(EnterpriseRows *ent_list MEMBER ent_list CONSTANT FINAL)
+    Q_PROPERTY(EnterpriseRows *roomlist MEMBER roomlist CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_choose MEMBER btn_choose CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_refresh MEMBER btn_refresh CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_close0 MEMBER btn_close0 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_manager MEMBER btn_manager CONSTANT FINAL)
 public:
     explicit ChooseRoomGroup(QObject *parent);
 
@@ -75,11 +75,11 @@ class RoomLogin : public Value {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the main window")
-    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT)
-    Q_PROPERTY(TextValue *password MEMBER password CONSTANT)
-    Q_PROPERTY(ActionValue *btn_ok MEMBER btn_ok CONSTANT)
-    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT)
-    Q_PROPERTY(QString house READ house NOTIFY houseChanged)
+    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT FINAL)
+    Q_PROPERTY(TextValue *password MEMBER password CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_ok MEMBER btn_ok CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT FINAL)
+    Q_PROPERTY(QString house READ house NOTIFY houseChanged FINAL)
 public:
     explicit RoomLogin(QObject *parent);
 

@@ -9,16 +9,16 @@ struct CloudReply;
 class WinLogin : public SignInView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextValue *usercode_windows MEMBER usercode_windows CONSTANT)
-    Q_PROPERTY(TextValue *userpass_windows MEMBER userpass_windows CONSTANT)
-    Q_PROPERTY(ActionValue *login_windows MEMBER login_windows CONSTANT)
-    Q_PROPERTY(ActionValue *bt_login1 MEMBER bt_login1 CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit1 MEMBER bt_exit1 CONSTANT)
-    Q_PROPERTY(LabelValue *windows MEMBER windows CONSTANT)
-    Q_PROPERTY(LabelValue *phone MEMBER phone CONSTANT)
-    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
-    Q_PROPERTY(bool compact READ compact CONSTANT)
+    Q_PROPERTY(TextValue *usercode_windows MEMBER usercode_windows CONSTANT FINAL)
+    Q_PROPERTY(TextValue *userpass_windows MEMBER userpass_windows CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *login_windows MEMBER login_windows CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_login1 MEMBER bt_login1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit1 MEMBER bt_exit1 CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *windows MEMBER windows CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *phone MEMBER phone CONSTANT FINAL)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged FINAL)
+    Q_PROPERTY(bool compact READ compact CONSTANT FINAL)
 
 public:
     explicit WinLogin(QQuickItem *parent = nullptr);

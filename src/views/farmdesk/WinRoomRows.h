@@ -24,10 +24,10 @@ class WinRoomRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the main window")
-    Q_PROPERTY(QString name READ objectName CONSTANT)
-    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
+    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged FINAL)
     // Fixed when rows are made: a house of the Torvane type has no light reading.
-    Q_PROPERTY(bool showLight READ showLight NOTIFY showLightChanged)
+    Q_PROPERTY(bool showLight READ showLight NOTIFY showLightChanged FINAL)
 public:
     WinRoomRows(QObject *parent, const char *name);
     int rowCount(const QModelIndex & = {}) const override { return int(rows_.size()); }

@@ -11,15 +11,15 @@ class LightSumCalculator : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(bool reverse MEMBER reverse CONSTANT)
-    Q_PROPERTY(TextValue *in_lux MEMBER in_lux CONSTANT)
-    Q_PROPERTY(NumberInput *try_hour MEMBER try_hour CONSTANT)
-    Q_PROPERTY(NumberInput *try_minute MEMBER try_minute CONSTANT)
-    Q_PROPERTY(TextValue *result MEMBER result CONSTANT)
-    Q_PROPERTY(ActionValue *btn_calc MEMBER btn_calc CONSTANT)
-    Q_PROPERTY(ActionValue *btn_calc_time MEMBER btn_calc_time CONSTANT)
-    Q_PROPERTY(ActionValue *btn_close MEMBER btn_close CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool reverse MEMBER reverse CONSTANT FINAL)
+    Q_PROPERTY(TextValue *in_lux MEMBER in_lux CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *try_hour MEMBER try_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *try_minute MEMBER try_minute CONSTANT FINAL)
+    Q_PROPERTY(TextValue *result MEMBER result CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_calc MEMBER btn_calc CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_calc_time MEMBER btn_calc_time CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_close MEMBER btn_close CONSTANT FINAL)
 public:
     // `reverse`: the result is a typed light sum, two decimals, that also gives a duration.
     LightSumCalculator(QObject *view, InputPanel *keypad, bool reverse);
@@ -50,14 +50,14 @@ class PeriodGroupPicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(TextRows *grid_lights_all MEMBER grid_lights_all CONSTANT)
-    Q_PROPERTY(ActionValue *btn_show_select_panel MEMBER btn_show_select_panel CONSTANT)
-    Q_PROPERTY(ActionValue *light_selected MEMBER light_selected CONSTANT)
-    Q_PROPERTY(ActionValue *select_cancel MEMBER select_cancel CONSTANT)
-    Q_PROPERTY(LabelValue *device_id MEMBER device_id CONSTANT)
-    Q_PROPERTY(TextValue *device_name MEMBER device_name CONSTANT)
-    Q_PROPERTY(LabelValue *device_offset MEMBER device_offset CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(TextRows *grid_lights_all MEMBER grid_lights_all CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_show_select_panel MEMBER btn_show_select_panel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *light_selected MEMBER light_selected CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *select_cancel MEMBER select_cancel CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *device_id MEMBER device_id CONSTANT FINAL)
+    Q_PROPERTY(TextValue *device_name MEMBER device_name CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *device_offset MEMBER device_offset CONSTANT FINAL)
 public:
     explicit PeriodGroupPicker(QObject *view);
     TextRows *const grid_lights_all;

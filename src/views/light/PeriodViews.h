@@ -11,14 +11,14 @@ class PeriodEntriesView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the per-group light editors")
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(NumberInput *min_light MEMBER min_light CONSTANT)
-    Q_PROPERTY(PeriodGroupPicker *picker MEMBER picker CONSTANT)
-    Q_PROPERTY(TextRows *grid_lights MEMBER grid_lights CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_del MEMBER btn_del CONSTANT)
-    Q_PROPERTY(ActionValue *btn_sure MEMBER btn_sure CONSTANT)
-    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *min_light MEMBER min_light CONSTANT FINAL)
+    Q_PROPERTY(PeriodGroupPicker *picker MEMBER picker CONSTANT FINAL)
+    Q_PROPERTY(TextRows *grid_lights MEMBER grid_lights CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_del MEMBER btn_del CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_sure MEMBER btn_sure CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT FINAL)
 public:
     PeriodEntriesView(QQuickItem *parent, const QStringList &columns);
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
@@ -47,19 +47,19 @@ protected:
 class MultiLightSunsetSetupView : public PeriodEntriesView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT)
-    Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT)
-    Q_PROPERTY(NumberInput *light_break_seconds MEMBER light_break_seconds CONSTANT)
-    Q_PROPERTY(ToggleValue *isCancelBy2DaysLight MEMBER isCancelBy2DaysLight CONSTANT)
-    Q_PROPERTY(NumberInput *two_days_light MEMBER two_days_light CONSTANT)
-    Q_PROPERTY(NumberInput *max_minute MEMBER max_minute CONSTANT)
-    Q_PROPERTY(NumberInput *light_intensity MEMBER light_intensity CONSTANT)
-    Q_PROPERTY(ToggleValue *byMol MEMBER byMol CONSTANT)
-    Q_PROPERTY(ToggleValue *byTime MEMBER byTime CONSTANT)
-    Q_PROPERTY(NumberInput *light_umol MEMBER light_umol CONSTANT)
-    Q_PROPERTY(NumberInput *minute MEMBER minute CONSTANT)
-    Q_PROPERTY(ActionValue *try_umol MEMBER try_umol CONSTANT)
-    Q_PROPERTY(LightSumCalculator *mol_group MEMBER mol_group CONSTANT)
+    Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_break_seconds MEMBER light_break_seconds CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *isCancelBy2DaysLight MEMBER isCancelBy2DaysLight CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *two_days_light MEMBER two_days_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_minute MEMBER max_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_intensity MEMBER light_intensity CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *byMol MEMBER byMol CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *byTime MEMBER byTime CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_umol MEMBER light_umol CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *minute MEMBER minute CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *try_umol MEMBER try_umol CONSTANT FINAL)
+    Q_PROPERTY(LightSumCalculator *mol_group MEMBER mol_group CONSTANT FINAL)
 public:
     explicit MultiLightSunsetSetupView(QQuickItem *parent = nullptr);
     static const QStringList kFields; // id name offset light_intensity umol byMolTime minute
@@ -98,8 +98,8 @@ protected:
 class LightPeriodView : public PeriodEntriesView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NumberInput *light_hour MEMBER light_hour CONSTANT)
-    Q_PROPERTY(NumberInput *light_minute MEMBER light_minute CONSTANT)
+    Q_PROPERTY(NumberInput *light_hour MEMBER light_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_minute MEMBER light_minute CONSTANT FINAL)
 public:
     explicit LightPeriodView(QQuickItem *parent = nullptr);
     static const QStringList kFields; // id name offset hours minutes

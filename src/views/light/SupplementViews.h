@@ -12,14 +12,14 @@
 class AddLightMenuView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ActionValue *btn_sun_updown MEMBER btn_sun_updown CONSTANT)
-    Q_PROPERTY(ActionValue *btn_sunraise_setup MEMBER btn_sunraise_setup CONSTANT)
-    Q_PROPERTY(ActionValue *btn_sunset_setup MEMBER btn_sunset_setup CONSTANT)
-    Q_PROPERTY(ActionValue *btn_daily_setup MEMBER btn_daily_setup CONSTANT)
-    Q_PROPERTY(ActionValue *btn_light_period MEMBER btn_light_period CONSTANT)
-    Q_PROPERTY(ActionValue *btn_light_period_shade MEMBER btn_light_period_shade CONSTANT)
-    Q_PROPERTY(ToggleValue *isMultiAddLight MEMBER isMultiAddLight CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(ActionValue *btn_sun_updown MEMBER btn_sun_updown CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_sunraise_setup MEMBER btn_sunraise_setup CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_sunset_setup MEMBER btn_sunset_setup CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_daily_setup MEMBER btn_daily_setup CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_light_period MEMBER btn_light_period CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_light_period_shade MEMBER btn_light_period_shade CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *isMultiAddLight MEMBER isMultiAddLight CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 public:
     explicit AddLightMenuView(QQuickItem *parent = nullptr);
     ActionValue *const btn_sun_updown
@@ -45,14 +45,14 @@ protected:
 class SetupGPSView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_longitude MEMBER lb_longitude CONSTANT)
-    Q_PROPERTY(LabelValue *lb_latitude MEMBER lb_latitude CONSTANT)
-    Q_PROPERTY(LabelValue *lb_sunraise MEMBER lb_sunraise CONSTANT)
-    Q_PROPERTY(LabelValue *lb_sunset MEMBER lb_sunset CONSTANT)
-    Q_PROPERTY(QString img_map READ img_map NOTIFY mapChanged)
-    Q_PROPERTY(ActionValue *btn_gps MEMBER btn_gps CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(LabelValue *lb_longitude MEMBER lb_longitude CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_latitude MEMBER lb_latitude CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_sunraise MEMBER lb_sunraise CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_sunset MEMBER lb_sunset CONSTANT FINAL)
+    Q_PROPERTY(QString img_map READ img_map NOTIFY mapChanged FINAL)
+    Q_PROPERTY(ActionValue *btn_gps MEMBER btn_gps CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 public:
     explicit SetupGPSView(QQuickItem *parent = nullptr);
     ~SetupGPSView() override;
@@ -93,13 +93,13 @@ class SupplementTimeView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the morning and evening light editors")
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT)
-    Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT)
-    Q_PROPERTY(NumberInput *in_second MEMBER in_second CONSTANT)
-    Q_PROPERTY(ActionValue *btn_complete MEMBER btn_complete CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_hour MEMBER in_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_minute MEMBER in_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_second MEMBER in_second CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_complete MEMBER btn_complete CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 public:
     SupplementTimeView(QQuickItem *parent, const QString &completeCaption);
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
@@ -118,15 +118,15 @@ public:
 class SunRaiseSetupView : public SupplementTimeView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *btn_enable_raise MEMBER btn_enable_raise CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_whenraise MEMBER cbx_whenraise CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_bytime MEMBER cbx_bytime CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_hour MEMBER in_end_hour CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_minute MEMBER in_end_minute CONSTANT)
-    Q_PROPERTY(NumberInput *in_end_second MEMBER in_end_second CONSTANT)
-    Q_PROPERTY(NumberInput *air_max_light MEMBER air_max_light CONSTANT)
-    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT)
-    Q_PROPERTY(ActionValue *btn_complete_end MEMBER btn_complete_end CONSTANT)
+    Q_PROPERTY(ToggleValue *btn_enable_raise MEMBER btn_enable_raise CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_whenraise MEMBER cbx_whenraise CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_bytime MEMBER cbx_bytime CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_end_hour MEMBER in_end_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_end_minute MEMBER in_end_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_end_second MEMBER in_end_second CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *air_max_light MEMBER air_max_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_complete_end MEMBER btn_complete_end CONSTANT FINAL)
 public:
     explicit SunRaiseSetupView(QQuickItem *parent = nullptr);
     ToggleValue *const btn_enable_raise
@@ -158,19 +158,19 @@ private:
 class SunsetSetupView : public SupplementTimeView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *cbx_enable_sunset MEMBER cbx_enable_sunset CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_by_sunset MEMBER cbx_by_sunset CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_by_time MEMBER cbx_by_time CONSTANT)
-    Q_PROPERTY(NumberInput *in_min_lux MEMBER in_min_lux CONSTANT)
-    Q_PROPERTY(NumberInput *in_min_mol MEMBER in_min_mol CONSTANT)
-    Q_PROPERTY(NumberInput *max_minute MEMBER max_minute CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_light_low MEMBER cbx_light_low CONSTANT)
-    Q_PROPERTY(ActionValue *btn_try_tlight MEMBER btn_try_tlight CONSTANT)
-    Q_PROPERTY(LightSumCalculator *mol_group MEMBER mol_group CONSTANT)
-    Q_PROPERTY(ActionValue *btn_inquiry_today_tlight MEMBER btn_inquiry_today_tlight CONSTANT)
-    Q_PROPERTY(bool select_sum_group READ sumShown NOTIFY sumShownChanged)
-    Q_PROPERTY(LabelValue *sum_umol MEMBER sum_umol CONSTANT)
-    Q_PROPERTY(ActionValue *btn_close_sum MEMBER btn_close_sum CONSTANT)
+    Q_PROPERTY(ToggleValue *cbx_enable_sunset MEMBER cbx_enable_sunset CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_by_sunset MEMBER cbx_by_sunset CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_by_time MEMBER cbx_by_time CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_min_lux MEMBER in_min_lux CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *in_min_mol MEMBER in_min_mol CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_minute MEMBER max_minute CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_light_low MEMBER cbx_light_low CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_try_tlight MEMBER btn_try_tlight CONSTANT FINAL)
+    Q_PROPERTY(LightSumCalculator *mol_group MEMBER mol_group CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_inquiry_today_tlight MEMBER btn_inquiry_today_tlight CONSTANT FINAL)
+    Q_PROPERTY(bool select_sum_group READ sumShown NOTIFY sumShownChanged FINAL)
+    Q_PROPERTY(LabelValue *sum_umol MEMBER sum_umol CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_close_sum MEMBER btn_close_sum CONSTANT FINAL)
 public:
     explicit SunsetSetupView(QQuickItem *parent = nullptr);
     ToggleValue *const cbx_enable_sunset
@@ -215,18 +215,18 @@ private:
 class DailySetupView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ToggleValue *cbx_enable_daily MEMBER cbx_enable_daily CONSTANT)
-    Q_PROPERTY(ToggleValue *addLightByAir MEMBER addLightByAir CONSTANT)
-    Q_PROPERTY(ToggleValue *addLightByLux MEMBER addLightByLux CONSTANT)
-    Q_PROPERTY(NumberInput *air_min_lux MEMBER air_min_lux CONSTANT)
-    Q_PROPERTY(NumberInput *air_max_lux MEMBER air_max_lux CONSTANT)
-    Q_PROPERTY(NumberInput *min_light MEMBER min_light CONSTANT)
-    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT)
-    Q_PROPERTY(NumberInput *swith_delay_minute MEMBER swith_delay_minute CONSTANT)
-    Q_PROPERTY(ToggleValue *closeWhenShade MEMBER closeWhenShade CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save_back MEMBER btn_save_back CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *cbx_enable_daily MEMBER cbx_enable_daily CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *addLightByAir MEMBER addLightByAir CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *addLightByLux MEMBER addLightByLux CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *air_min_lux MEMBER air_min_lux CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *air_max_lux MEMBER air_max_lux CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *min_light MEMBER min_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_light MEMBER max_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *swith_delay_minute MEMBER swith_delay_minute CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *closeWhenShade MEMBER closeWhenShade CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_save_back MEMBER btn_save_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 public:
     explicit DailySetupView(QQuickItem *parent = nullptr);
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");

@@ -9,13 +9,13 @@ struct LoginReply;
 class LocalAccessLoginView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT)
-    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT)
-    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT)
-    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
-    Q_PROPERTY(QString house READ house CONSTANT)
+    Q_PROPERTY(TextValue *usercode MEMBER usercode CONSTANT FINAL)
+    Q_PROPERTY(TextValue *userpass MEMBER userpass CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *img_upd MEMBER img_upd CONSTANT FINAL)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged FINAL)
+    Q_PROPERTY(QString house READ house CONSTANT FINAL)
 
 public:
     static constexpr int kDownloadMs = 30000;

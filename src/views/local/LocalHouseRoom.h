@@ -37,19 +37,19 @@ class LocalItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a house block")
-    Q_PROPERTY(int x MEMBER x_ CONSTANT)
-    Q_PROPERTY(int y MEMBER y_ CONSTANT)
-    Q_PROPERTY(int sequence MEMBER sequence_ CONSTANT)
-    Q_PROPERTY(QString firstColor READ firstColor CONSTANT)
-    Q_PROPERTY(QString secondColor READ secondColor CONSTANT)
-    Q_PROPERTY(bool hasZone READ hasZone NOTIFY zoneChanged)
-    Q_PROPERTY(LabelValue *lbname MEMBER lbname CONSTANT)
-    Q_PROPERTY(LabelValue *online MEMBER online CONSTANT)
-    Q_PROPERTY(LabelValue *status MEMBER status CONSTANT)
-    Q_PROPERTY(LabelValue *temperature MEMBER temperature CONSTANT)
-    Q_PROPERTY(LabelValue *wet MEMBER wet CONSTANT)
-    Q_PROPERTY(LabelValue *light MEMBER light CONSTANT)
-    Q_PROPERTY(ActionValue *btn_enter MEMBER btn_enter CONSTANT)
+    Q_PROPERTY(int x MEMBER x_ CONSTANT FINAL)
+    Q_PROPERTY(int y MEMBER y_ CONSTANT FINAL)
+    Q_PROPERTY(int sequence MEMBER sequence_ CONSTANT FINAL)
+    Q_PROPERTY(QString firstColor READ firstColor CONSTANT FINAL)
+    Q_PROPERTY(QString secondColor READ secondColor CONSTANT FINAL)
+    Q_PROPERTY(bool hasZone READ hasZone NOTIFY zoneChanged FINAL)
+    Q_PROPERTY(LabelValue *lbname MEMBER lbname CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *online MEMBER online CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *status MEMBER status CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *temperature MEMBER temperature CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *wet MEMBER wet CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *light MEMBER light CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_enter MEMBER btn_enter CONSTANT FINAL)
 
 public:
     static constexpr int kWidth = 350, kHeight = 365;
@@ -88,11 +88,11 @@ class LocalHouseRoom : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the local monitor")
-    Q_PROPERTY(int x MEMBER x_ CONSTANT)
-    Q_PROPERTY(int y MEMBER y_ CONSTANT)
-    Q_PROPERTY(int width READ width CONSTANT)
-    Q_PROPERTY(int height READ height CONSTANT)
-    Q_PROPERTY(QQmlListProperty<LocalItem> roomarray READ roomObjects CONSTANT)
+    Q_PROPERTY(int x MEMBER x_ CONSTANT FINAL)
+    Q_PROPERTY(int y MEMBER y_ CONSTANT FINAL)
+    Q_PROPERTY(int width READ width CONSTANT FINAL)
+    Q_PROPERTY(int height READ height CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<LocalItem> roomarray READ roomObjects CONSTANT FINAL)
 
 public:
     static constexpr int kPollMs = 5000;

@@ -12,13 +12,13 @@ class HttpExchange;
 class LocalView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT)
-    Q_PROPERTY(ActionValue *btn_exit MEMBER btn_exit CONSTANT)
-    Q_PROPERTY(QQmlListProperty<LocalHouseRoom> working READ working NOTIFY workingChanged)
-    Q_PROPERTY(int houses READ houses NOTIFY workingChanged)
-    Q_PROPERTY(int wallWidth READ wallWidth NOTIFY workingChanged)
-    Q_PROPERTY(int wallHeight READ wallHeight NOTIFY workingChanged)
-    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
+    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_exit MEMBER btn_exit CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<LocalHouseRoom> working READ working NOTIFY workingChanged FINAL)
+    Q_PROPERTY(int houses READ houses NOTIFY workingChanged FINAL)
+    Q_PROPERTY(int wallWidth READ wallWidth NOTIFY workingChanged FINAL)
+    Q_PROPERTY(int wallHeight READ wallHeight NOTIFY workingChanged FINAL)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged FINAL)
 
 public:
     static constexpr int kDownloadMs = 30000;

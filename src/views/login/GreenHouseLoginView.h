@@ -9,10 +9,10 @@ struct LoginReply;
 class GreenHouseLoginView : public SignInView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)
-    Q_PROPERTY(bool livestock READ livestock CONSTANT)
-    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeShownChanged)
-    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged FINAL)
+    Q_PROPERTY(bool livestock READ livestock CONSTANT FINAL)
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeShownChanged FINAL)
+    Q_PROPERTY(QString version READ version CONSTANT FINAL)
 
 public:
     explicit GreenHouseLoginView(QQuickItem *parent = nullptr);

@@ -16,16 +16,16 @@ class ChartReportView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a daily or a monthly chart")
-    Q_PROPERTY(PagedChart *histchar READ histchar CONSTANT)
-    Q_PROPERTY(MonthCalendar *datalist MEMBER datalist CONSTANT)
-    Q_PROPERTY(ActionValue *scaleline MEMBER scaleline CONSTANT)
-    Q_PROPERTY(ActionValue *getback MEMBER getback CONSTANT)
-    Q_PROPERTY(ActionValue *changeView MEMBER changeView CONSTANT)
-    Q_PROPERTY(ActionValue *returnroom MEMBER returnroom CONSTANT)
-    Q_PROPERTY(ActionValue *historyExcel MEMBER historyExcel CONSTANT)
-    Q_PROPERTY(ActionValue *historyExcel_all MEMBER historyExcel_all CONSTANT)
-    Q_PROPERTY(ActionValue *print MEMBER print CONSTANT)
-    Q_PROPERTY(bool enlarged READ enlarged NOTIFY enlargedChanged)
+    Q_PROPERTY(PagedChart *histchar READ histchar CONSTANT FINAL)
+    Q_PROPERTY(MonthCalendar *datalist MEMBER datalist CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *scaleline MEMBER scaleline CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *getback MEMBER getback CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *changeView MEMBER changeView CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *returnroom MEMBER returnroom CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *historyExcel MEMBER historyExcel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *historyExcel_all MEMBER historyExcel_all CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *print MEMBER print CONSTANT FINAL)
+    Q_PROPERTY(bool enlarged READ enlarged NOTIFY enlargedChanged FINAL)
 
 public:
     ~ChartReportView() override;

@@ -5,11 +5,11 @@
 class ReportFormsView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(ActionValue *bt_daily MEMBER bt_daily CONSTANT)
-    Q_PROPERTY(ActionValue *bt_monthly MEMBER bt_monthly CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_daily MEMBER bt_daily CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_monthly MEMBER bt_monthly CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 public:
     explicit ReportFormsView(QQuickItem *parent = nullptr);
     LabelValue *const lb_title = new LabelValue(this, "lb_title");

@@ -11,12 +11,12 @@ struct CloudReply;
 class BreedingOrvelRoomListView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HouseRows *all_room_list MEMBER all_room_list CONSTANT)
-    Q_PROPERTY(ActionValue *bt_shuaxin MEMBER bt_shuaxin CONSTANT)
-    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT)
-    Q_PROPERTY(ActionValue *bt_changpasswd MEMBER bt_changpasswd CONSTANT)
-    Q_PROPERTY(ActionValue *chgmonitor MEMBER chgmonitor CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(HouseRows *all_room_list MEMBER all_room_list CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_shuaxin MEMBER bt_shuaxin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_changpasswd MEMBER bt_changpasswd CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *chgmonitor MEMBER chgmonitor CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     static inline TimerSlot timeout{"BreedingOrvelRoomListView.timeout"};

@@ -7,11 +7,11 @@
 class OrvelLoginRoomView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextValue *password MEMBER password CONSTANT)
-    Q_PROPERTY(LabelValue *title_label MEMBER title_label CONSTANT)
-    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextValue *password MEMBER password CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *title_label MEMBER title_label CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_login MEMBER bt_login CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     explicit OrvelLoginRoomView(QQuickItem *parent = nullptr);

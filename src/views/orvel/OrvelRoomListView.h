@@ -12,16 +12,16 @@ struct CloudReply;
 class OrvelRoomListView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(HouseRows *all_room_list MEMBER all_room_list CONSTANT)
-    Q_PROPERTY(LabelValue *title_label MEMBER title_label CONSTANT)
-    Q_PROPERTY(LabelValue *lb_page MEMBER lb_page CONSTANT)
-    Q_PROPERTY(ActionValue *bt_shuaxin MEMBER bt_shuaxin CONSTANT)
-    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT)
-    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
-    Q_PROPERTY(ActionValue *chgmonitor MEMBER chgmonitor CONSTANT)
-    Q_PROPERTY(ActionValue *page_up MEMBER page_up CONSTANT)
-    Q_PROPERTY(ActionValue *page_down MEMBER page_down CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(HouseRows *all_room_list MEMBER all_room_list CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *title_label MEMBER title_label CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_page MEMBER lb_page CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_shuaxin MEMBER bt_shuaxin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *chgmonitor MEMBER chgmonitor CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *page_up MEMBER page_up CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *page_down MEMBER page_down CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     static inline TimerSlot timeout{"OrvelRoomListView.timeout"};

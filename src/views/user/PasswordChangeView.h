@@ -10,13 +10,13 @@ class PasswordChangeView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("one of the two password screens")
-    Q_PROPERTY(TextValue *old_password MEMBER old_password CONSTANT)
-    Q_PROPERTY(TextValue *new_password MEMBER new_password CONSTANT)
-    Q_PROPERTY(TextValue *rpt_password MEMBER rpt_password CONSTANT)
-    Q_PROPERTY(ActionValue *bt_submit MEMBER bt_submit CONSTANT)
-    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextValue *old_password MEMBER old_password CONSTANT FINAL)
+    Q_PROPERTY(TextValue *new_password MEMBER new_password CONSTANT FINAL)
+    Q_PROPERTY(TextValue *rpt_password MEMBER rpt_password CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_submit MEMBER bt_submit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     TextValue *const old_password = new TextValue(this, "old_password", QStringLiteral("旧密码"));

@@ -15,18 +15,18 @@ class UserAdminView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("one of the two user screens")
-    Q_PROPERTY(TextRows *datagrid2 MEMBER datagrid2 CONSTANT)
-    Q_PROPERTY(TextValue *userid MEMBER userid CONSTANT)
-    Q_PROPERTY(TextValue *userpasswd MEMBER userpasswd CONSTANT)
-    Q_PROPERTY(TextValue *username MEMBER username CONSTANT)
-    Q_PROPERTY(ToggleValue *house_work MEMBER house_work CONSTANT)
-    Q_PROPERTY(ToggleValue *housemaster MEMBER housemaster CONSTANT)
-    Q_PROPERTY(ActionValue *bt_query MEMBER bt_query CONSTANT)
-    Q_PROPERTY(ActionValue *saveuser MEMBER saveuser CONSTANT)
-    Q_PROPERTY(ActionValue *deleteuser MEMBER deleteuser CONSTANT)
-    Q_PROPERTY(ActionValue *backlist MEMBER backlist CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(LabelValue *lb_note MEMBER lb_note CONSTANT)
+    Q_PROPERTY(TextRows *datagrid2 MEMBER datagrid2 CONSTANT FINAL)
+    Q_PROPERTY(TextValue *userid MEMBER userid CONSTANT FINAL)
+    Q_PROPERTY(TextValue *userpasswd MEMBER userpasswd CONSTANT FINAL)
+    Q_PROPERTY(TextValue *username MEMBER username CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *house_work MEMBER house_work CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *housemaster MEMBER housemaster CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_query MEMBER bt_query CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *saveuser MEMBER saveuser CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *deleteuser MEMBER deleteuser CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *backlist MEMBER backlist CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_note MEMBER lb_note CONSTANT FINAL)
 
 public:
     TextRows *const datagrid2;
@@ -89,10 +89,10 @@ class RoomView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(TextRows *roomgrid MEMBER roomgrid CONSTANT)
-    Q_PROPERTY(ActionValue *bt_choose MEMBER bt_choose CONSTANT)
-    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(TextRows *roomgrid MEMBER roomgrid CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_choose MEMBER bt_choose CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT FINAL)
 public:
     explicit RoomView(QObject *parent);
     TextRows *const roomgrid = new TextRows({QStringLiteral("id"), QStringLiteral("name")}, this);
@@ -119,10 +119,10 @@ private:
 class UserView : public UserAdminView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *visitor MEMBER visitor CONSTANT)
-    Q_PROPERTY(LabelValue *workhouse MEMBER workhouse CONSTANT)
-    Q_PROPERTY(ActionValue *searchhouse MEMBER searchhouse CONSTANT)
-    Q_PROPERTY(RoomView *select_house MEMBER select_house CONSTANT)
+    Q_PROPERTY(ToggleValue *visitor MEMBER visitor CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *workhouse MEMBER workhouse CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *searchhouse MEMBER searchhouse CONSTANT FINAL)
+    Q_PROPERTY(RoomView *select_house MEMBER select_house CONSTANT FINAL)
 public:
     explicit UserView(QQuickItem *parent = nullptr);
     ToggleValue *const visitor = visitorChoice;
@@ -151,13 +151,13 @@ private:
 class OrvelUserView : public UserAdminView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *housesingleer MEMBER housesingleer CONSTANT)
-    Q_PROPERTY(TextRows *vs_houses MEMBER vs_houses CONSTANT)
-    Q_PROPERTY(LabelValue *lb_userhouses MEMBER lb_userhouses CONSTANT)
-    Q_PROPERTY(ActionValue *btn_add_houses MEMBER btn_add_houses CONSTANT)
-    Q_PROPERTY(ActionValue *btn_houses_ok MEMBER btn_houses_ok CONSTANT)
-    Q_PROPERTY(ActionValue *btn_houses_canel MEMBER btn_houses_canel CONSTANT)
-    Q_PROPERTY(bool housesShown READ housesShown NOTIFY housesShownChanged)
+    Q_PROPERTY(ToggleValue *housesingleer MEMBER housesingleer CONSTANT FINAL)
+    Q_PROPERTY(TextRows *vs_houses MEMBER vs_houses CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_userhouses MEMBER lb_userhouses CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_add_houses MEMBER btn_add_houses CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_houses_ok MEMBER btn_houses_ok CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_houses_canel MEMBER btn_houses_canel CONSTANT FINAL)
+    Q_PROPERTY(bool housesShown READ housesShown NOTIFY housesShownChanged FINAL)
 public:
     explicit OrvelUserView(QQuickItem *parent = nullptr);
     ToggleValue *const housesingleer = visitorChoice;

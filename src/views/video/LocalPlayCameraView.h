@@ -6,16 +6,16 @@
 class LocalPlayCameraView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(LabelValue *lb_camera MEMBER lb_camera CONSTANT)
-    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY streamChanged)
-    Q_PROPERTY(int generation READ generation NOTIFY streamChanged)
-    Q_PROPERTY(ActionValue *video_prev MEMBER video_prev CONSTANT)
-    Q_PROPERTY(ActionValue *video_next MEMBER video_next CONSTANT)
-    Q_PROPERTY(ActionValue *video0 MEMBER video0 CONSTANT)
-    Q_PROPERTY(QVariantList steering READ steering CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_camera MEMBER lb_camera CONSTANT FINAL)
+    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY streamChanged FINAL)
+    Q_PROPERTY(int generation READ generation NOTIFY streamChanged FINAL)
+    Q_PROPERTY(ActionValue *video_prev MEMBER video_prev CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *video_next MEMBER video_next CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *video0 MEMBER video0 CONSTANT FINAL)
+    Q_PROPERTY(QVariantList steering READ steering CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     explicit LocalPlayCameraView(QQuickItem *parent = nullptr);

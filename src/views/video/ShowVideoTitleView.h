@@ -11,9 +11,9 @@ class ShowVideoTitleView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened through alert")
-    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY streamChanged)
-    Q_PROPERTY(bool modal MEMBER modal_ CONSTANT)
-    Q_PROPERTY(ActionValue *bt_close MEMBER bt_close CONSTANT)
+    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY streamChanged FINAL)
+    Q_PROPERTY(bool modal MEMBER modal_ CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_close MEMBER bt_close CONSTANT FINAL)
 public:
     static constexpr int kWidth = 1100, kHeight = 900;
 

@@ -7,8 +7,8 @@
 class ConstraintConfigView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ViewTabs *tabs MEMBER tabs CONSTANT)
-    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT)
+    Q_PROPERTY(ViewTabs *tabs MEMBER tabs CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT FINAL)
 
 public:
     explicit ConstraintConfigView(QQuickItem *parent = nullptr);

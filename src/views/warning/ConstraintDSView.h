@@ -7,9 +7,9 @@
 class ConstraintDSView : public ConstraintRulesView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextValue *cond_name MEMBER cond_name CONSTANT)
-    Q_PROPERTY(DevicePatternEditor *switchs MEMBER switchs CONSTANT)
-    Q_PROPERTY(DevicePatternEditor *ctrlSwitchs MEMBER ctrlSwitchs CONSTANT)
+    Q_PROPERTY(TextValue *cond_name MEMBER cond_name CONSTANT FINAL)
+    Q_PROPERTY(DevicePatternEditor *switchs MEMBER switchs CONSTANT FINAL)
+    Q_PROPERTY(DevicePatternEditor *ctrlSwitchs MEMBER ctrlSwitchs CONSTANT FINAL)
 
 public:
     explicit ConstraintDSView(QQuickItem *parent = nullptr);

@@ -12,11 +12,11 @@ class ConstraintRulesView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the constraint rule screens")
-    Q_PROPERTY(TextRows *data_grid MEMBER data_grid CONSTANT)
-    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT)
-    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT)
-    Q_PROPERTY(ActionValue *btn_update MEMBER btn_update CONSTANT)
-    Q_PROPERTY(ActionValue *btn_delete MEMBER btn_delete CONSTANT)
+    Q_PROPERTY(TextRows *data_grid MEMBER data_grid CONSTANT FINAL)
+    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_update MEMBER btn_update CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_delete MEMBER btn_delete CONSTANT FINAL)
 
 public:
     ConstraintRulesView(QQuickItem *parent, const QStringList &columns);

@@ -8,12 +8,12 @@
 class ConstraintWSView : public ConstraintRulesView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *rain_snow MEMBER rain_snow CONSTANT)
-    Q_PROPERTY(ToggleValue *wind_speed MEMBER wind_speed CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(NumberInput *max_value MEMBER max_value CONSTANT)
-    Q_PROPERTY(NumberInput *min_value MEMBER min_value CONSTANT)
-    Q_PROPERTY(DevicePatternEditor *switchs MEMBER switchs CONSTANT)
+    Q_PROPERTY(ToggleValue *rain_snow MEMBER rain_snow CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *wind_speed MEMBER wind_speed CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_value MEMBER max_value CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *min_value MEMBER min_value CONSTANT FINAL)
+    Q_PROPERTY(DevicePatternEditor *switchs MEMBER switchs CONSTANT FINAL)
 
 public:
     explicit ConstraintWSView(QQuickItem *parent = nullptr);

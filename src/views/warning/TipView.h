@@ -8,13 +8,13 @@
 class TipView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT)
-    Q_PROPERTY(LabelValue *detail1 MEMBER detail1 CONSTANT)
-    Q_PROPERTY(LabelValue *detail2 MEMBER detail2 CONSTANT)
-    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT)
-    Q_PROPERTY(ActionValue *btn_edit MEMBER btn_edit CONSTANT)
-    Q_PROPERTY(ActionValue *btn_delete MEMBER btn_delete CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *detail1 MEMBER detail1 CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *detail2 MEMBER detail2 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_add MEMBER btn_add CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_edit MEMBER btn_edit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_delete MEMBER btn_delete CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 
 public:
     explicit TipView(QQuickItem *parent = nullptr);

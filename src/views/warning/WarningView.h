@@ -7,7 +7,7 @@
 class WarningView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ViewTabs *tvv MEMBER tvv CONSTANT)
+    Q_PROPERTY(ViewTabs *tvv MEMBER tvv CONSTANT FINAL)
 
 public:
     explicit WarningView(QQuickItem *parent = nullptr) : View(parent) { }

@@ -12,13 +12,13 @@ class OrvelLoginOutBox : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a wall tile")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeShownChanged)
-    Q_PROPERTY(int width READ width NOTIFY sizeChanged)
-    Q_PROPERTY(int height READ height NOTIFY sizeChanged)
-    Q_PROPERTY(TextValue *password MEMBER password CONSTANT)
-    Q_PROPERTY(ActionValue *enter_true MEMBER enter_true CONSTANT)
-    Q_PROPERTY(ActionValue *return_last MEMBER return_last CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeShownChanged FINAL)
+    Q_PROPERTY(int width READ width NOTIFY sizeChanged FINAL)
+    Q_PROPERTY(int height READ height NOTIFY sizeChanged FINAL)
+    Q_PROPERTY(TextValue *password MEMBER password CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *enter_true MEMBER enter_true CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *return_last MEMBER return_last CONSTANT FINAL)
 
 public:
     static constexpr int kNoticeMs = 1500;

@@ -7,18 +7,18 @@
 class OrvelRoomConstraintView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *enable_status MEMBER enable_status CONSTANT)
-    Q_PROPERTY(NumberInput *temp_high MEMBER temp_high CONSTANT)
-    Q_PROPERTY(NumberInput *temp_low MEMBER temp_low CONSTANT)
-    Q_PROPERTY(NumberInput *wet_high MEMBER wet_high CONSTANT)
-    Q_PROPERTY(NumberInput *wet_low MEMBER wet_low CONSTANT)
-    Q_PROPERTY(NumberInput *light_high MEMBER light_high CONSTANT)
-    Q_PROPERTY(NumberInput *light_low MEMBER light_low CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(LabelValue *lb_zone MEMBER lb_zone CONSTANT)
-    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(ToggleValue *enable_status MEMBER enable_status CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *temp_high MEMBER temp_high CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *temp_low MEMBER temp_low CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *wet_high MEMBER wet_high CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *wet_low MEMBER wet_low CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_high MEMBER light_high CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_low MEMBER light_low CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_zone MEMBER lb_zone CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     explicit OrvelRoomConstraintView(QQuickItem *parent = nullptr);

@@ -17,7 +17,7 @@ class WallTiles : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the wall")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex & = {}) const override { return count(); }
@@ -42,13 +42,13 @@ private:
 class RoomListWinView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(WallTiles *tiles MEMBER tiles CONSTANT)
-    Q_PROPERTY(ActionValue *btn_big MEMBER btn_big CONSTANT)
-    Q_PROPERTY(ActionValue *btn_small MEMBER btn_small CONSTANT)
-    Q_PROPERTY(LabelValue *lb_updated MEMBER lb_updated CONSTANT)
-    Q_PROPERTY(int wallWidth READ wallWidth NOTIFY wallChanged)
-    Q_PROPERTY(int cellWidth READ cellWidth NOTIFY wallChanged)
-    Q_PROPERTY(int cellHeight READ cellHeight NOTIFY wallChanged)
+    Q_PROPERTY(WallTiles *tiles MEMBER tiles CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_big MEMBER btn_big CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_small MEMBER btn_small CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_updated MEMBER lb_updated CONSTANT FINAL)
+    Q_PROPERTY(int wallWidth READ wallWidth NOTIFY wallChanged FINAL)
+    Q_PROPERTY(int cellWidth READ cellWidth NOTIFY wallChanged FINAL)
+    Q_PROPERTY(int cellHeight READ cellHeight NOTIFY wallChanged FINAL)
 
 public:
     static constexpr int kRefreshMs = 5000;

@@ -13,17 +13,17 @@ class RoomItemGroup;
 class TilePanel : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RoomItemGroup *tile READ tile WRITE setTile NOTIFY tileChanged)
-    Q_PROPERTY(double factor MEMBER factor_ NOTIFY styleChanged)
-    Q_PROPERTY(int valueSize MEMBER valueSize_ NOTIFY styleChanged)
-    Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY styleChanged)
-    Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY styleChanged)
-    Q_PROPERTY(QColor mutedColor MEMBER mutedColor_ NOTIFY styleChanged)
-    Q_PROPERTY(QColor chipColor MEMBER chipColor_ NOTIFY styleChanged)
+    Q_PROPERTY(RoomItemGroup *tile READ tile WRITE setTile NOTIFY tileChanged FINAL)
+    Q_PROPERTY(double factor MEMBER factor_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(int valueSize MEMBER valueSize_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QColor mutedColor MEMBER mutedColor_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QColor chipColor MEMBER chipColor_ NOTIFY styleChanged FINAL)
     // Where the picture leaves room, in layout units.
-    Q_PROPERTY(int readingsX MEMBER readingsX_ NOTIFY styleChanged)
-    Q_PROPERTY(int chipsY MEMBER chipsY_ NOTIFY styleChanged)
-    Q_PROPERTY(int positionsY MEMBER positionsY_ NOTIFY styleChanged)
+    Q_PROPERTY(int readingsX MEMBER readingsX_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(int chipsY MEMBER chipsY_ NOTIFY styleChanged FINAL)
+    Q_PROPERTY(int positionsY MEMBER positionsY_ NOTIFY styleChanged FINAL)
 
 public:
     explicit TilePanel(QQuickItem *parent = nullptr);

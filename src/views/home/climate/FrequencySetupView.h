@@ -8,16 +8,16 @@
 class FrequencySetupView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ToggleValue *frequency_enabled MEMBER frequency_enabled CONSTANT)
-    Q_PROPERTY(ToggleValue *positive MEMBER positive CONSTANT)
-    Q_PROPERTY(ToggleValue *negative MEMBER negative CONSTANT)
-    Q_PROPERTY(NumberInput *frequency_target MEMBER frequency_target CONSTANT)
-    Q_PROPERTY(NumberInput *frequency_start MEMBER frequency_start CONSTANT)
-    Q_PROPERTY(NumberInput *frequency_stop MEMBER frequency_stop CONSTANT)
-    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *frequency_enabled MEMBER frequency_enabled CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *positive MEMBER positive CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *negative MEMBER negative CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *frequency_target MEMBER frequency_target CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *frequency_start MEMBER frequency_start CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *frequency_stop MEMBER frequency_stop CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
 
 public:
     explicit FrequencySetupView(QQuickItem *parent = nullptr);

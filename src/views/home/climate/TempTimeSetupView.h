@@ -8,12 +8,12 @@
 class TempTimeSetupView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *begin MEMBER begin CONSTANT)
-    Q_PROPERTY(ActionValue *bt_complete MEMBER bt_complete CONSTANT)
-    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *begin MEMBER begin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_complete MEMBER bt_complete CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
 
 public:
     explicit TempTimeSetupView(QQuickItem *parent = nullptr);

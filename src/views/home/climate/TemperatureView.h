@@ -11,18 +11,18 @@ class TempRuleDetailView;
 class TemperatureView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(TextRows *time_datagrid MEMBER time_datagrid CONSTANT)
-    Q_PROPERTY(TextRows *ruleData MEMBER ruleData CONSTANT)
-    Q_PROPERTY(ActionValue *btn_addtm MEMBER btn_addtm CONSTANT)
-    Q_PROPERTY(ActionValue *btn_copytm MEMBER btn_copytm CONSTANT)
-    Q_PROPERTY(ActionValue *btn_deltm MEMBER btn_deltm CONSTANT)
-    Q_PROPERTY(ActionValue *btn_frequency MEMBER btn_frequency CONSTANT)
-    Q_PROPERTY(ActionValue *btn_setup MEMBER btn_setup CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(TempRuleDetailView *ruleDetail READ ruleDetail NOTIFY ruleDetailChanged)
-    Q_PROPERTY(bool ruleOpen READ ruleOpen NOTIFY ruleOpenChanged)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(TextRows *time_datagrid MEMBER time_datagrid CONSTANT FINAL)
+    Q_PROPERTY(TextRows *ruleData MEMBER ruleData CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_addtm MEMBER btn_addtm CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_copytm MEMBER btn_copytm CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_deltm MEMBER btn_deltm CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_frequency MEMBER btn_frequency CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_setup MEMBER btn_setup CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(TempRuleDetailView *ruleDetail READ ruleDetail NOTIFY ruleDetailChanged FINAL)
+    Q_PROPERTY(bool ruleOpen READ ruleOpen NOTIFY ruleOpenChanged FINAL)
 
 public:
     explicit TemperatureView(QQuickItem *parent = nullptr);

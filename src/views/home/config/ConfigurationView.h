@@ -8,12 +8,12 @@
 class ConfigurationView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ViewTabs *ttv MEMBER ttv CONSTANT)
-    Q_PROPERTY(ConfigCopies *orvel_panel MEMBER orvel_panel CONSTANT)
-    Q_PROPERTY(ActionValue *submit_config MEMBER submit_config CONSTANT)
-    Q_PROPERTY(ActionValue *return_detail MEMBER return_detail CONSTANT)
-    Q_PROPERTY(ActionValue *orvel_funs MEMBER orvel_funs CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(ViewTabs *ttv MEMBER ttv CONSTANT FINAL)
+    Q_PROPERTY(ConfigCopies *orvel_panel MEMBER orvel_panel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *submit_config MEMBER submit_config CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *return_detail MEMBER return_detail CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *orvel_funs MEMBER orvel_funs CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     explicit ConfigurationView(QQuickItem *parent = nullptr);

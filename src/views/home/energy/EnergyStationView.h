@@ -9,14 +9,14 @@
 class EnergyStationView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *energy_enabled MEMBER energy_enabled CONSTANT)
-    Q_PROPERTY(ToggleValue *positive MEMBER positive CONSTANT)
-    Q_PROPERTY(ToggleValue *negative MEMBER negative CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *start MEMBER start CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *stop MEMBER stop CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *time_input MEMBER time_input CONSTANT)
-    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(ToggleValue *energy_enabled MEMBER energy_enabled CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *positive MEMBER positive CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *negative MEMBER negative CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *start MEMBER start CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *stop MEMBER stop CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *time_input MEMBER time_input CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_save MEMBER btn_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 
 public:
     explicit EnergyStationView(QQuickItem *parent = nullptr);

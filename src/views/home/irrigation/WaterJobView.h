@@ -13,21 +13,21 @@ class WaterJobByTimeView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a pane of the irrigation view")
-    Q_PROPERTY(QVariantList waters READ watersList CONSTANT)
-    Q_PROPERTY(MonthCalendar *date_list MEMBER date_list CONSTANT)
-    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *begin MEMBER begin CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *end MEMBER end CONSTANT)
-    Q_PROPERTY(ActionValue *complete_begin MEMBER complete_begin CONSTANT)
-    Q_PROPERTY(ActionValue *complete_end MEMBER complete_end CONSTANT)
-    Q_PROPERTY(TextValue *days MEMBER days CONSTANT)
-    Q_PROPERTY(TextValue *times MEMBER times CONSTANT)
-    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT)
-    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT)
-    Q_PROPERTY(ActionValue *button5 MEMBER button5 CONSTANT)
-    Q_PROPERTY(ActionValue *button6 MEMBER button6 CONSTANT)
-    Q_PROPERTY(ActionValue *button7 MEMBER button7 CONSTANT)
-    Q_PROPERTY(LabelValue *lb_selection MEMBER lb_selection CONSTANT)
+    Q_PROPERTY(QVariantList waters READ watersList CONSTANT FINAL)
+    Q_PROPERTY(MonthCalendar *date_list MEMBER date_list CONSTANT FINAL)
+    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *begin MEMBER begin CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *end MEMBER end CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *complete_begin MEMBER complete_begin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *complete_end MEMBER complete_end CONSTANT FINAL)
+    Q_PROPERTY(TextValue *days MEMBER days CONSTANT FINAL)
+    Q_PROPERTY(TextValue *times MEMBER times CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button5 MEMBER button5 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button6 MEMBER button6 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button7 MEMBER button7 CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_selection MEMBER lb_selection CONSTANT FINAL)
 public:
     static constexpr int TIMEOUT = 2000;
     WaterJobByTimeView(View *host, TextInputNumberputPanel *keypad);
@@ -84,14 +84,14 @@ class WaterJobByRuleView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a pane of the irrigation view")
-    Q_PROPERTY(ToggleValue *sensor1 READ sensor1 CONSTANT)
-    Q_PROPERTY(ToggleValue *sensor2 READ sensor2 CONSTANT)
-    Q_PROPERTY(ToggleValue *sensor3 READ sensor3 CONSTANT)
-    Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(NumberInput *wet READ wet NOTIFY shownChanged)
-    Q_PROPERTY(NumberInput *duration READ duration NOTIFY shownChanged)
-    Q_PROPERTY(QVariantList waters READ watersList NOTIFY shownChanged)
-    Q_PROPERTY(ActionValue *save MEMBER save CONSTANT)
+    Q_PROPERTY(ToggleValue *sensor1 READ sensor1 CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *sensor2 READ sensor2 CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *sensor3 READ sensor3 CONSTANT FINAL)
+    Q_PROPERTY(int shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(NumberInput *wet READ wet NOTIFY shownChanged FINAL)
+    Q_PROPERTY(NumberInput *duration READ duration NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QVariantList waters READ watersList NOTIFY shownChanged FINAL)
+    Q_PROPERTY(ActionValue *save MEMBER save CONSTANT FINAL)
 public:
     WaterJobByRuleView(View *host, TextInputNumberputPanel *keypad);
 
@@ -127,13 +127,13 @@ private:
 class WaterJobView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(WaterJobByTimeView *byTime MEMBER byTime CONSTANT)
-    Q_PROPERTY(WaterJobByRuleView *byRule MEMBER byRule CONSTANT)
-    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT)
-    Q_PROPERTY(ActionValue *tab_time MEMBER tab_time CONSTANT)
-    Q_PROPERTY(ActionValue *tab_rule MEMBER tab_rule CONSTANT)
-    Q_PROPERTY(int pane READ pane NOTIFY paneChanged)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
+    Q_PROPERTY(WaterJobByTimeView *byTime MEMBER byTime CONSTANT FINAL)
+    Q_PROPERTY(WaterJobByRuleView *byRule MEMBER byRule CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *tab_time MEMBER tab_time CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *tab_rule MEMBER tab_rule CONSTANT FINAL)
+    Q_PROPERTY(int pane READ pane NOTIFY paneChanged FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
 public:
     explicit WaterJobView(QQuickItem *parent = nullptr);
 

@@ -9,19 +9,19 @@
 class LightingView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_open_status MEMBER lb_open_status CONSTANT)
-    Q_PROPERTY(LabelValue *lb_innet_usable MEMBER lb_innet_usable CONSTANT)
-    Q_PROPERTY(LabelValue *lb_outnet_usable MEMBER lb_outnet_usable CONSTANT)
-    Q_PROPERTY(LabelValue *tempRange MEMBER tempRange CONSTANT)
-    Q_PROPERTY(LabelValue *lightRange MEMBER lightRange CONSTANT)
-    Q_PROPERTY(LabelValue *lightCancel MEMBER lightCancel CONSTANT)
-    Q_PROPERTY(LabelValue *delaySecond MEMBER delaySecond CONSTANT)
-    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT)
-    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
-    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT)
-    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT)
-    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT)
+    Q_PROPERTY(LabelValue *lb_open_status MEMBER lb_open_status CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_innet_usable MEMBER lb_innet_usable CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_outnet_usable MEMBER lb_outnet_usable CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *tempRange MEMBER tempRange CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lightRange MEMBER lightRange CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lightCancel MEMBER lightCancel CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *delaySecond MEMBER delaySecond CONSTANT FINAL)
+    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT FINAL)
 
 public:
     explicit LightingView(QQuickItem *parent = nullptr);
@@ -57,18 +57,18 @@ private:
 class LightRuleSetupView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(NumberInput *begin_hour MEMBER begin_hour CONSTANT)
-    Q_PROPERTY(NumberInput *begin_minute MEMBER begin_minute CONSTANT)
-    Q_PROPERTY(NumberInput *begin_second MEMBER begin_second CONSTANT)
-    Q_PROPERTY(NumberInput *start_light MEMBER start_light CONSTANT)
-    Q_PROPERTY(NumberInput *end_light MEMBER end_light CONSTANT)
-    Q_PROPERTY(NumberInput *cancel_light MEMBER cancel_light CONSTANT)
-    Q_PROPERTY(NumberInput *delay MEMBER delay CONSTANT)
-    Q_PROPERTY(ActionValue *complete_time MEMBER complete_time CONSTANT)
-    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *begin_hour MEMBER begin_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *begin_minute MEMBER begin_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *begin_second MEMBER begin_second CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *start_light MEMBER start_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *end_light MEMBER end_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *cancel_light MEMBER cancel_light CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *delay MEMBER delay CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *complete_time MEMBER complete_time CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
 
 public:
     explicit LightRuleSetupView(QQuickItem *parent = nullptr);
@@ -110,20 +110,20 @@ private:
 class LightLimitSetupView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ToggleValue *light_enable MEMBER light_enable CONSTANT)
-    Q_PROPERTY(ToggleValue *net01_enable MEMBER net01_enable CONSTANT)
-    Q_PROPERTY(ToggleValue *net02_enable MEMBER net02_enable CONSTANT)
-    Q_PROPERTY(ToggleValue *net01_controltype MEMBER net01_controltype CONSTANT)
-    Q_PROPERTY(ToggleValue *net02_controltype MEMBER net02_controltype CONSTANT)
-    Q_PROPERTY(ToggleValue *net02_rain MEMBER net02_rain CONSTANT)
-    Q_PROPERTY(NumberInput *net02_max_wind MEMBER net02_max_wind CONSTANT)
-    Q_PROPERTY(NumberInput *net02_min_wind MEMBER net02_min_wind CONSTANT)
-    Q_PROPERTY(NumberInput *start_temp MEMBER start_temp CONSTANT)
-    Q_PROPERTY(NumberInput *end_temp MEMBER end_temp CONSTANT)
-    Q_PROPERTY(LabelValue *constraint_desc MEMBER constraint_desc CONSTANT)
-    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *light_enable MEMBER light_enable CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *net01_enable MEMBER net01_enable CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *net02_enable MEMBER net02_enable CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *net01_controltype MEMBER net01_controltype CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *net02_controltype MEMBER net02_controltype CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *net02_rain MEMBER net02_rain CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *net02_max_wind MEMBER net02_max_wind CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *net02_min_wind MEMBER net02_min_wind CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *start_temp MEMBER start_temp CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *end_temp MEMBER end_temp CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *constraint_desc MEMBER constraint_desc CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button1 MEMBER button1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
 
 public:
     explicit LightLimitSetupView(QQuickItem *parent = nullptr);

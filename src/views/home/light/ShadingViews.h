@@ -12,19 +12,19 @@ class ShadingRulesView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("one of the two shading editors")
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT)
-    Q_PROPERTY(NumberInput *light_value MEMBER light_value CONSTANT)
-    Q_PROPERTY(TextRows *netlist MEMBER netlist CONSTANT)
-    Q_PROPERTY(PositionInput *net_position MEMBER net_position CONSTANT)
-    Q_PROPERTY(ActionValue *btn_add_record MEMBER btn_add_record CONSTANT)
-    Q_PROPERTY(ActionValue *btn_del_record MEMBER btn_del_record CONSTANT)
-    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT)
-    Q_PROPERTY(NumberInput *over_min_seconds MEMBER over_min_seconds CONSTANT)
-    Q_PROPERTY(NumberInput *over_max_seconds MEMBER over_max_seconds CONSTANT)
-    Q_PROPERTY(ActionValue *btn_submit MEMBER btn_submit CONSTANT)
-    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *light_value MEMBER light_value CONSTANT FINAL)
+    Q_PROPERTY(TextRows *netlist MEMBER netlist CONSTANT FINAL)
+    Q_PROPERTY(PositionInput *net_position MEMBER net_position CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_add_record MEMBER btn_add_record CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_del_record MEMBER btn_del_record CONSTANT FINAL)
+    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *over_min_seconds MEMBER over_min_seconds CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *over_max_seconds MEMBER over_max_seconds CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_submit MEMBER btn_submit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
 
 public:
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
@@ -73,10 +73,10 @@ private:
 class LightByeWeatherConfigView : public ShadingRulesView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NumberInput *start_hour MEMBER start_hour CONSTANT)
-    Q_PROPERTY(NumberInput *start_minute MEMBER start_minute CONSTANT)
-    Q_PROPERTY(NumberInput *end_hour MEMBER end_hour CONSTANT)
-    Q_PROPERTY(NumberInput *end_minute MEMBER end_minute CONSTANT)
+    Q_PROPERTY(NumberInput *start_hour MEMBER start_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *start_minute MEMBER start_minute CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *end_hour MEMBER end_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *end_minute MEMBER end_minute CONSTANT FINAL)
 public:
     explicit LightByeWeatherConfigView(QQuickItem *parent = nullptr);
     NumberInput *const start_hour = new NumberInput(
@@ -98,14 +98,14 @@ protected:
 class WSTimeConfigView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(NumberInput *start_hour MEMBER start_hour CONSTANT)
-    Q_PROPERTY(NumberInput *start_minute MEMBER start_minute CONSTANT)
-    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT)
-    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT)
-    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT)
-    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT)
-    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *start_hour MEMBER start_hour CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *start_minute MEMBER start_minute CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button2 MEMBER button2 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button3 MEMBER button3 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *button4 MEMBER button4 CONSTANT FINAL)
+    Q_PROPERTY(TextRows *datagrid1 MEMBER datagrid1 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT FINAL)
 public:
     explicit WSTimeConfigView(QQuickItem *parent = nullptr);
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");

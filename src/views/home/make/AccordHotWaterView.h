@@ -10,16 +10,16 @@
 class AccordHotWaterView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ToggleValue *enable_watercycle MEMBER enable_watercycle CONSTANT)
-    Q_PROPERTY(NumberInput *max_radiation MEMBER max_radiation CONSTANT)
-    Q_PROPERTY(NumberInput *check_backwater_delay MEMBER check_backwater_delay CONSTANT)
-    Q_PROPERTY(NumberInput *check_stop_delay MEMBER check_stop_delay CONSTANT)
-    Q_PROPERTY(NumberInput *min_radiation MEMBER min_radiation CONSTANT)
-    Q_PROPERTY(NumberInput *min_temp MEMBER min_temp CONSTANT)
-    Q_PROPERTY(NumberInput *diff_temp MEMBER diff_temp CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ActionValue *true_choose MEMBER true_choose CONSTANT)
-    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT)
+    Q_PROPERTY(ToggleValue *enable_watercycle MEMBER enable_watercycle CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *max_radiation MEMBER max_radiation CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *check_backwater_delay MEMBER check_backwater_delay CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *check_stop_delay MEMBER check_stop_delay CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *min_radiation MEMBER min_radiation CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *min_temp MEMBER min_temp CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *diff_temp MEMBER diff_temp CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *true_choose MEMBER true_choose CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_back MEMBER btn_back CONSTANT FINAL)
 
 public:
     explicit AccordHotWaterView(QQuickItem *parent = nullptr);

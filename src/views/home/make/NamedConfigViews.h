@@ -13,13 +13,13 @@ class NamedConfigListView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("one of the two list screens")
-    Q_PROPERTY(TextRows *datagrid MEMBER datagrid CONSTANT)
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(ActionValue *bt_load MEMBER bt_load CONSTANT)
-    Q_PROPERTY(ActionValue *bt_delete MEMBER bt_delete CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextRows *datagrid MEMBER datagrid CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_load MEMBER bt_load CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_delete MEMBER bt_delete CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     TextRows *const datagrid = new TextRows({QStringLiteral("name")}, this);
@@ -62,12 +62,12 @@ class NamedConfigSaveView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("one of the two save screens")
-    Q_PROPERTY(TextValue *config_name MEMBER config_name CONSTANT)
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT)
-    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextValue *config_name MEMBER config_name CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_back MEMBER bt_back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 
 public:
     TextValue *const config_name = new TextValue(this, "config_name", QStringLiteral("配置名称"));

@@ -9,16 +9,16 @@ struct CorrectionReply;
 class AdjustSensorsView : public ZoneToolView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(QVariantList sensors READ sensors CONSTANT)
-    Q_PROPERTY(QVariantList readings READ readings CONSTANT)
-    Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged)
-    Q_PROPERTY(NumberInput *col_value MEMBER col_value CONSTANT)
-    Q_PROPERTY(NumberInput *cor_value MEMBER cor_value CONSTANT)
-    Q_PROPERTY(ToggleValue *increase MEMBER increase CONSTANT)
-    Q_PROPERTY(ToggleValue *decrease MEMBER decrease CONSTANT)
-    Q_PROPERTY(ActionValue *save_point MEMBER save_point CONSTANT)
-    Q_PROPERTY(ActionValue *delete_point MEMBER delete_point CONSTANT)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(QVariantList sensors READ sensors CONSTANT FINAL)
+    Q_PROPERTY(QVariantList readings READ readings CONSTANT FINAL)
+    Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged FINAL)
+    Q_PROPERTY(NumberInput *col_value MEMBER col_value CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *cor_value MEMBER cor_value CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *increase MEMBER increase CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *decrease MEMBER decrease CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *save_point MEMBER save_point CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *delete_point MEMBER delete_point CONSTANT FINAL)
 public:
     explicit AdjustSensorsView(QQuickItem *parent = nullptr);
 

@@ -19,14 +19,14 @@ class DeviceControllerView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a pane of the manual control view")
-    Q_PROPERTY(QVariantList switchers READ switchers CONSTANT)
-    Q_PROPERTY(QVariantList waters READ watersList CONSTANT)
-    Q_PROPERTY(ActionValue *start MEMBER start CONSTANT)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    Q_PROPERTY(LabelValue *lb_serial MEMBER lb_serial CONSTANT)
-    Q_PROPERTY(LabelValue *lb_temperature MEMBER lb_temperature CONSTANT)
-    Q_PROPERTY(LabelValue *lb_wet MEMBER lb_wet CONSTANT)
-    Q_PROPERTY(LabelValue *lb_light_value MEMBER lb_light_value CONSTANT)
+    Q_PROPERTY(QVariantList switchers READ switchers CONSTANT FINAL)
+    Q_PROPERTY(QVariantList waters READ watersList CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *start MEMBER start CONSTANT FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
+    Q_PROPERTY(LabelValue *lb_serial MEMBER lb_serial CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_temperature MEMBER lb_temperature CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_wet MEMBER lb_wet CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_light_value MEMBER lb_light_value CONSTANT FINAL)
 public:
     // The one repeat of manual control in the whole application.
     static inline TimerSlot interval{"DeviceControllerView.interval"};
@@ -81,14 +81,14 @@ class WaterControllerView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a pane of the manual control view")
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
-    Q_PROPERTY(ActionValue *start MEMBER start CONSTANT)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(LabelValue *lb_serial MEMBER lb_serial CONSTANT)
-    Q_PROPERTY(LabelValue *lb_temperature MEMBER lb_temperature CONSTANT)
-    Q_PROPERTY(LabelValue *lb_wet MEMBER lb_wet CONSTANT)
-    Q_PROPERTY(LabelValue *lb_light_value MEMBER lb_light_value CONSTANT)
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *start MEMBER start CONSTANT FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_serial MEMBER lb_serial CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_temperature MEMBER lb_temperature CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_wet MEMBER lb_wet CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_light_value MEMBER lb_light_value CONSTANT FINAL)
 public:
     WaterControllerView(View *host, TextInputNumberputPanel *keypad);
 
@@ -132,13 +132,13 @@ private:
 class ControllerView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DeviceControllerView *device READ device CONSTANT)
-    Q_PROPERTY(WaterControllerView *water READ water NOTIFY waterChanged)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *return_detail MEMBER return_detail CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(bool lightShown READ lightShown CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
+    Q_PROPERTY(DeviceControllerView *device READ device CONSTANT FINAL)
+    Q_PROPERTY(WaterControllerView *water READ water NOTIFY waterChanged FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *return_detail MEMBER return_detail CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(bool lightShown READ lightShown CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
 public:
     explicit ControllerView(QQuickItem *parent = nullptr);
 

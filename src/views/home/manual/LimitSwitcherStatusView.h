@@ -8,17 +8,17 @@ class Field;
 class LimitSwitcherStatusView : public ZoneToolView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LabelValue *title MEMBER title CONSTANT)
-    Q_PROPERTY(QVariantList readings READ readings CONSTANT)
-    Q_PROPERTY(QVariantList actions READ actions CONSTANT)
-    Q_PROPERTY(QVariantList advanced READ advanced CONSTANT)
-    Q_PROPERTY(ActionValue *reset_min MEMBER reset_min CONSTANT)
-    Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged)
-    Q_PROPERTY(NumberInput *all_sec1 MEMBER all_sec1 CONSTANT)
-    Q_PROPERTY(NumberInput *all_sec2 MEMBER all_sec2 CONSTANT)
-    Q_PROPERTY(ActionValue *setup_total_time MEMBER setup_total_time CONSTANT)
-    Q_PROPERTY(ActionValue *set_to_begin MEMBER set_to_begin CONSTANT)
-    Q_PROPERTY(ActionValue *set_to_end MEMBER set_to_end CONSTANT)
+    Q_PROPERTY(LabelValue *title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QVariantList readings READ readings CONSTANT FINAL)
+    Q_PROPERTY(QVariantList actions READ actions CONSTANT FINAL)
+    Q_PROPERTY(QVariantList advanced READ advanced CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *reset_min MEMBER reset_min CONSTANT FINAL)
+    Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged FINAL)
+    Q_PROPERTY(NumberInput *all_sec1 MEMBER all_sec1 CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *all_sec2 MEMBER all_sec2 CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *setup_total_time MEMBER setup_total_time CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *set_to_begin MEMBER set_to_begin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *set_to_end MEMBER set_to_end CONSTANT FINAL)
 public:
     explicit LimitSwitcherStatusView(QQuickItem *parent = nullptr);
 

@@ -7,10 +7,10 @@
 class WeatherStationView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NumberInput *rain_delay_time MEMBER rain_delay_time CONSTANT)
-    Q_PROPERTY(ActionValue *save_button MEMBER save_button CONSTANT)
-    Q_PROPERTY(ActionValue *return_button MEMBER return_button CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
+    Q_PROPERTY(NumberInput *rain_delay_time MEMBER rain_delay_time CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *save_button MEMBER save_button CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *return_button MEMBER return_button CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
 public:
     static inline const QString kKey = QStringLiteral("ws.rain_delay");
     explicit WeatherStationView(QQuickItem *parent = nullptr);

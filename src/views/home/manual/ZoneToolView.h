@@ -9,11 +9,11 @@ class ZoneToolView : public View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the zone's maintenance screens")
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *back MEMBER back CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
 public:
     explicit ZoneToolView(QQuickItem *parent);
 

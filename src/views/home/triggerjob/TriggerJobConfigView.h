@@ -9,16 +9,16 @@
 class TriggerJobConfigView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextRows *jobgrid MEMBER jobgrid CONSTANT)
-    Q_PROPERTY(LabelValue *lb_state MEMBER lb_state CONSTANT)
-    Q_PROPERTY(ActionValue *btn_addnew MEMBER btn_addnew CONSTANT)
-    Q_PROPERTY(ActionValue *btn_edit MEMBER btn_edit CONSTANT)
-    Q_PROPERTY(ActionValue *btn_inquire MEMBER btn_inquire CONSTANT)
-    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT)
-    Q_PROPERTY(ActionValue *bt_stop MEMBER bt_stop CONSTANT)
-    Q_PROPERTY(ActionValue *bt_reset MEMBER bt_reset CONSTANT)
-    Q_PROPERTY(ActionValue *btn_refresh MEMBER btn_refresh CONSTANT)
-    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT)
+    Q_PROPERTY(TextRows *jobgrid MEMBER jobgrid CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_state MEMBER lb_state CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_addnew MEMBER btn_addnew CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_edit MEMBER btn_edit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_inquire MEMBER btn_inquire CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_cancel MEMBER bt_cancel CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_stop MEMBER bt_stop CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_reset MEMBER bt_reset CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_refresh MEMBER btn_refresh CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_return MEMBER btn_return CONSTANT FINAL)
 
 public:
     explicit TriggerJobConfigView(QQuickItem *parent = nullptr);

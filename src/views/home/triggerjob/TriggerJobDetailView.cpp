@@ -130,6 +130,8 @@ void TriggerJobDetailView::showObject(int tab)
     time_input->close_input_panel();
     input_panel->close_input_panel();
     tab_ = tab;
+    if (tab >= 0 && tab < shown_.size())
+        shown_[tab] = true;
     emit tabChanged();
 }
 

@@ -12,12 +12,12 @@ class ConditionRow : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the trigger-job editor")
-    Q_PROPERTY(ToggleValue *box MEMBER box CONSTANT)
-    Q_PROPERTY(NumberInput *begin MEMBER begin CONSTANT)
-    Q_PROPERTY(NumberInput *end MEMBER end CONSTANT)
-    Q_PROPERTY(QString unit READ unit CONSTANT)
+    Q_PROPERTY(ToggleValue *box MEMBER box CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *begin MEMBER begin CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *end MEMBER end CONSTANT FINAL)
+    Q_PROPERTY(QString unit READ unit CONSTANT FINAL)
     // The bounds that the condition has, begin first.
-    Q_PROPERTY(QVariantList inputs READ inputs CONSTANT)
+    Q_PROPERTY(QVariantList inputs READ inputs CONSTANT FINAL)
 public:
     ConditionRow(QObject *view, const TriggerJobs::Condition &c, TextInputNumberputPanel *keypad);
     const TriggerJobs::Condition &condition;
@@ -35,9 +35,9 @@ class NetOutput : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the trigger-job editor")
-    Q_PROPERTY(ToggleValue *toggle MEMBER toggle CONSTANT)
-    Q_PROPERTY(PositionInput *position MEMBER position CONSTANT)
-    Q_PROPERTY(ToggleValue *asIf MEMBER asIf CONSTANT)
+    Q_PROPERTY(ToggleValue *toggle MEMBER toggle CONSTANT FINAL)
+    Q_PROPERTY(PositionInput *position MEMBER position CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *asIf MEMBER asIf CONSTANT FINAL)
 public:
     NetOutput(QObject *parent, ToggleValue *toggle, PositionInput *position, ToggleValue *asIf)
         : QObject(parent), toggle(toggle), position(position), asIf(asIf)
@@ -52,35 +52,37 @@ public:
 class TriggerJobDetailView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT)
-    Q_PROPERTY(TextInputNumberputPanel *time_input MEMBER time_input CONSTANT)
-    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT)
-    Q_PROPERTY(NumberInput *jobid MEMBER jobid CONSTANT)
-    Q_PROPERTY(TextValue *jobname MEMBER jobname CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *start MEMBER start CONSTANT)
-    Q_PROPERTY(TimeOfDayInput *end MEMBER end CONSTANT)
-    Q_PROPERTY(ActionValue *complete_begin MEMBER complete_begin CONSTANT)
-    Q_PROPERTY(ActionValue *complete_end MEMBER complete_end CONSTANT)
-    Q_PROPERTY(ToggleValue *once_a_day MEMBER once_a_day CONSTANT)
-    Q_PROPERTY(ToggleValue *repeat MEMBER repeat CONSTANT)
-    Q_PROPERTY(NumberInput *break_seconds MEMBER break_seconds CONSTANT)
-    Q_PROPERTY(ToggleValue *trig_ontime MEMBER trig_ontime CONSTANT)
-    Q_PROPERTY(ToggleValue *trig_bycond MEMBER trig_bycond CONSTANT)
-    Q_PROPERTY(ToggleValue *rb_valid MEMBER rb_valid CONSTANT)
-    Q_PROPERTY(ToggleValue *rb_unvalid MEMBER rb_unvalid CONSTANT)
-    Q_PROPERTY(NumberInput *delay_seconds MEMBER delay_seconds CONSTANT)
-    Q_PROPERTY(ToggleValue *check_condition MEMBER check_condition CONSTANT)
-    Q_PROPERTY(ActionValue *btn_basic MEMBER btn_basic CONSTANT)
-    Q_PROPERTY(ActionValue *btn_switchers MEMBER btn_switchers CONSTANT)
-    Q_PROPERTY(ActionValue *btn_condit MEMBER btn_condit CONSTANT)
-    Q_PROPERTY(ActionValue *btn_nets MEMBER btn_nets CONSTANT)
-    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT)
-    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT)
-    Q_PROPERTY(DevicePatternEditor *devices MEMBER devices CONSTANT)
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
-    Q_PROPERTY(bool selectedCond READ selectedCond NOTIFY selectedCondChanged)
+    Q_PROPERTY(TextInputNumberputPanel *number_input MEMBER number_input CONSTANT FINAL)
+    Q_PROPERTY(TextInputNumberputPanel *time_input MEMBER time_input CONSTANT FINAL)
+    Q_PROPERTY(TextInputSelectInputPanel *input_panel MEMBER input_panel CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *jobid MEMBER jobid CONSTANT FINAL)
+    Q_PROPERTY(TextValue *jobname MEMBER jobname CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *start MEMBER start CONSTANT FINAL)
+    Q_PROPERTY(TimeOfDayInput *end MEMBER end CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *complete_begin MEMBER complete_begin CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *complete_end MEMBER complete_end CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *once_a_day MEMBER once_a_day CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *repeat MEMBER repeat CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *break_seconds MEMBER break_seconds CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *trig_ontime MEMBER trig_ontime CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *trig_bycond MEMBER trig_bycond CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *rb_valid MEMBER rb_valid CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *rb_unvalid MEMBER rb_unvalid CONSTANT FINAL)
+    Q_PROPERTY(NumberInput *delay_seconds MEMBER delay_seconds CONSTANT FINAL)
+    Q_PROPERTY(ToggleValue *check_condition MEMBER check_condition CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_basic MEMBER btn_basic CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_switchers MEMBER btn_switchers CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_condit MEMBER btn_condit CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_nets MEMBER btn_nets CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_save MEMBER bt_save CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *btn_cancel MEMBER btn_cancel CONSTANT FINAL)
+    Q_PROPERTY(DevicePatternEditor *devices MEMBER devices CONSTANT FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
+    // The tabs shown so far: each is built when first shown, and kept.
+    Q_PROPERTY(QList<bool> shownTabs READ shownTabs NOTIFY tabChanged FINAL)
+    Q_PROPERTY(bool selectedCond READ selectedCond NOTIFY selectedCondChanged FINAL)
     // The motorised devices in slot order, each with its as-if box.
-    Q_PROPERTY(QVariantList nets READ nets CONSTANT)
+    Q_PROPERTY(QVariantList nets READ nets CONSTANT FINAL)
 
 public:
     explicit TriggerJobDetailView(QQuickItem *parent = nullptr);
@@ -118,6 +120,7 @@ public:
     QList<ConditionRow *> conditions;
 
     int tab() const { return tab_; }
+    QList<bool> shownTabs() const { return shown_; }
     bool selectedCond() const { return selectedCond_; }
     // The condition rows of one card ("zone", "station", "soil") that the house type uses.
     Q_INVOKABLE QVariantList conditionsOf(const QString &group) const;
@@ -156,5 +159,6 @@ private:
     QList<ToggleValue *> asIf_;
     QVariantList nets_;
     int tab_ = 0;
+    QList<bool> shown_{true, false, false, false};
     bool selectedCond_ = false;
 };

@@ -51,6 +51,13 @@ TriggerJobDetailView {
             Layout.fillWidth: true
         }
     }
+    component TabPage: Loader {
+        required property int page
+
+        visible: view.tab === page
+        active: view.shownTabs[page]
+        Layout.fillWidth: true
+    }
     component Conditions: Section {
         id: card
 
@@ -152,207 +159,215 @@ TriggerJobDetailView {
                     width: parent.width
                     spacing: Theme.gap
 
-                    ColumnLayout {
-                        objectName: "basic_group"
-                        visible: view.tab === 0
-                        spacing: Theme.gap
-                        Layout.fillWidth: true
+                    TabPage {
+                        page: 0
 
-                        Section {
-                            title: "任务"
-                            Layout.fillWidth: true
+                        sourceComponent: ColumnLayout {
+                            objectName: "basic_group"
+                            spacing: Theme.gap
 
-                            NumberRow {
-                                control: view.jobid
-                            }
-                            InputRow {
-                                control: view.jobname
-                                placeholder: "例如：高温开风机"
-                            }
-                            RowLayout {
-                                spacing: Theme.gap
+                            Section {
+                                title: "任务"
                                 Layout.fillWidth: true
 
-                                RadioRow {
-                                    control: view.rb_valid
-                                    Layout.fillWidth: true
+                                NumberRow {
+                                    control: view.jobid
                                 }
-                                RadioRow {
-                                    control: view.rb_unvalid
-                                    Layout.fillWidth: true
+                                InputRow {
+                                    control: view.jobname
+                                    placeholder: "例如：高温开风机"
                                 }
-                            }
-                        }
-                        Section {
-                            title: "执行时段"
-                            Layout.fillWidth: true
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
 
-                            TimeRow {
-                                control: view.start
+                                    RadioRow {
+                                        control: view.rb_valid
+                                        Layout.fillWidth: true
+                                    }
+                                    RadioRow {
+                                        control: view.rb_unvalid
+                                        Layout.fillWidth: true
+                                    }
+                                }
                             }
-                            TimeRow {
-                                control: view.end
-                            }
-                            RowLayout {
-                                spacing: Theme.gap
+                            Section {
+                                title: "执行时段"
                                 Layout.fillWidth: true
 
-                                ActionButton {
-                                    control: view.complete_begin
-                                    imageSequence: "1"
-                                    Layout.fillWidth: true
+                                TimeRow {
+                                    control: view.start
                                 }
-                                ActionButton {
-                                    control: view.complete_end
-                                    imageSequence: "1"
-                                    Layout.fillWidth: true
+                                TimeRow {
+                                    control: view.end
                                 }
-                            }
-                        }
-                        Section {
-                            title: "执行方式"
-                            Layout.fillWidth: true
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
 
-                            RowLayout {
-                                spacing: Theme.gap
-                                Layout.fillWidth: true
-
-                                RadioRow {
-                                    control: view.once_a_day
-                                    Layout.fillWidth: true
-                                }
-                                RadioRow {
-                                    control: view.repeat
-                                    Layout.fillWidth: true
+                                    ActionButton {
+                                        control: view.complete_begin
+                                        imageSequence: "1"
+                                        Layout.fillWidth: true
+                                    }
+                                    ActionButton {
+                                        control: view.complete_end
+                                        imageSequence: "1"
+                                        Layout.fillWidth: true
+                                    }
                                 }
                             }
-                            NumberRow {
-                                control: view.break_seconds
-                                enabled: view.repeat.checked
-                            }
-                            RowLayout {
-                                spacing: Theme.gap
-                                Layout.fillWidth: true
-
-                                RadioRow {
-                                    control: view.trig_ontime
-                                    Layout.fillWidth: true
-                                }
-                                RadioRow {
-                                    control: view.trig_bycond
-                                    Layout.fillWidth: true
-                                }
-                            }
-                            NumberRow {
-                                control: view.delay_seconds
-                            }
-                            CheckRow {
-                                control: view.check_condition
-                                Layout.fillWidth: true
-                            }
-                        }
-                    }
-                    Section {
-                        objectName: "switch_group"
-                        visible: view.tab === 1
-                        title: "任务执行时的开关设备"
-                        Layout.fillWidth: true
-
-                        GridLayout {
-                            columns: 2
-                            columnSpacing: 28
-                            Layout.fillWidth: true
-
-                            Repeater {
-                                model: view.devices.switches
-
-                                SwitchRow {
-                                    required property DeviceSlot modelData
-
-                                    control: modelData.toggle
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1
-                                }
-                            }
-                        }
-                    }
-                    ColumnLayout {
-                        objectName: "condit_groups"
-                        visible: view.tab === 2
-                        spacing: Theme.gap
-                        Layout.fillWidth: true
-
-                        Section {
-                            visible: !view.selectedCond
-                            title: "触发条件"
-                            Layout.fillWidth: true
-
-                            Text {
-                                text: "这个任务按时间触发，不检查条件。在“基本”页选择“按条件触发”后可以设置条件。"
-                                wrapMode: Text.Wrap
-                                font.family: Theme.font
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.muted
-                                Layout.fillWidth: true
-                            }
-                        }
-                        Conditions {
-                            title: "室内条件"
-                            rows: view.conditionsOf("zone")
-                            visible: view.selectedCond
-                        }
-                        Conditions {
-                            title: "气象站条件"
-                            rows: view.conditionsOf("station")
-                            visible: view.selectedCond
-                        }
-                        Conditions {
-                            objectName: "gnd_group"
-                            title: "土壤条件"
-                            rows: view.conditionsOf("soil")
-                            visible: view.selectedCond
-                        }
-                    }
-                    Section {
-                        objectName: "nets_group"
-                        visible: view.tab === 3
-                        title: "任务执行时的卷帘和网"
-                        Layout.fillWidth: true
-
-                        Repeater {
-                            model: view.nets
-
-                            ColumnLayout {
-                                id: motor
-
-                                required property NetOutput modelData
-
-                                spacing: 4
+                            Section {
+                                title: "执行方式"
                                 Layout.fillWidth: true
 
                                 RowLayout {
-                                    spacing: 16
+                                    spacing: Theme.gap
                                     Layout.fillWidth: true
 
-                                    SwitchRow {
-                                        control: motor.modelData.toggle
+                                    RadioRow {
+                                        control: view.once_a_day
                                         Layout.fillWidth: true
                                     }
-                                    Text {
-                                        text: "位置"
-                                        font.family: Theme.font
-                                        font.pixelSize: Theme.fontSmall
-                                        color: Theme.muted
-                                    }
-                                    PanelField {
-                                        control: motor.modelData.position
-                                        Layout.preferredWidth: 150
+                                    RadioRow {
+                                        control: view.repeat
+                                        Layout.fillWidth: true
                                     }
                                 }
-                                CheckRow {
-                                    control: motor.modelData.asIf
+                                NumberRow {
+                                    control: view.break_seconds
+                                    enabled: view.repeat.checked
+                                }
+                                RowLayout {
+                                    spacing: Theme.gap
                                     Layout.fillWidth: true
-                                    Layout.leftMargin: 40
+
+                                    RadioRow {
+                                        control: view.trig_ontime
+                                        Layout.fillWidth: true
+                                    }
+                                    RadioRow {
+                                        control: view.trig_bycond
+                                        Layout.fillWidth: true
+                                    }
+                                }
+                                NumberRow {
+                                    control: view.delay_seconds
+                                }
+                                CheckRow {
+                                    control: view.check_condition
+                                    Layout.fillWidth: true
+                                }
+                            }
+                        }
+                    }
+                    TabPage {
+                        page: 1
+
+                        sourceComponent: Section {
+                            objectName: "switch_group"
+                            title: "任务执行时的开关设备"
+
+                            GridLayout {
+                                columns: 2
+                                columnSpacing: 28
+                                Layout.fillWidth: true
+
+                                Repeater {
+                                    model: view.devices.switches
+
+                                    SwitchRow {
+                                        required property DeviceSlot modelData
+
+                                        control: modelData.toggle
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: 1
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    TabPage {
+                        page: 2
+
+                        sourceComponent: ColumnLayout {
+                            objectName: "condit_groups"
+                            spacing: Theme.gap
+
+                            Section {
+                                visible: !view.selectedCond
+                                title: "触发条件"
+                                Layout.fillWidth: true
+
+                                Text {
+                                    text: "这个任务按时间触发，不检查条件。在“基本”页选择“按条件触发”后可以设置条件。"
+                                    wrapMode: Text.Wrap
+                                    font.family: Theme.font
+                                    font.pixelSize: Theme.fontBody
+                                    color: Theme.muted
+                                    Layout.fillWidth: true
+                                }
+                            }
+                            Conditions {
+                                title: "室内条件"
+                                rows: view.conditionsOf("zone")
+                                visible: view.selectedCond
+                            }
+                            Conditions {
+                                title: "气象站条件"
+                                rows: view.conditionsOf("station")
+                                visible: view.selectedCond
+                            }
+                            Conditions {
+                                objectName: "gnd_group"
+                                title: "土壤条件"
+                                rows: view.conditionsOf("soil")
+                                visible: view.selectedCond
+                            }
+                        }
+                    }
+                    TabPage {
+                        page: 3
+
+                        sourceComponent: Section {
+                            objectName: "nets_group"
+                            title: "任务执行时的卷帘和网"
+
+                            Repeater {
+                                model: view.nets
+
+                                ColumnLayout {
+                                    id: motor
+
+                                    required property NetOutput modelData
+
+                                    spacing: 4
+                                    Layout.fillWidth: true
+
+                                    RowLayout {
+                                        spacing: 16
+                                        Layout.fillWidth: true
+
+                                        SwitchRow {
+                                            control: motor.modelData.toggle
+                                            Layout.fillWidth: true
+                                        }
+                                        Text {
+                                            text: "位置"
+                                            font.family: Theme.font
+                                            font.pixelSize: Theme.fontSmall
+                                            color: Theme.muted
+                                        }
+                                        PanelField {
+                                            control: motor.modelData.position
+                                            Layout.preferredWidth: 150
+                                        }
+                                    }
+                                    CheckRow {
+                                        control: motor.modelData.asIf
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 40
+                                    }
                                 }
                             }
                         }

@@ -43,15 +43,15 @@ private:
 class RoomListView : public View {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RoomRows *roomlist MEMBER roomlist CONSTANT)
-    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT)
-    Q_PROPERTY(ActionValue *enter_roomlist MEMBER enter_roomlist CONSTANT)
-    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT)
-    Q_PROPERTY(ActionValue *bt_wsconfigure MEMBER bt_wsconfigure CONSTANT)
-    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT)
-    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT)
-    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT)
-    Q_PROPERTY(bool torvane READ torvane CONSTANT)
+    Q_PROPERTY(RoomRows *roomlist MEMBER roomlist CONSTANT FINAL)
+    Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *enter_roomlist MEMBER enter_roomlist CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_usermanager MEMBER bt_usermanager CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_wsconfigure MEMBER bt_wsconfigure CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *upd_pwd MEMBER upd_pwd CONSTANT FINAL)
+    Q_PROPERTY(ActionValue *bt_exit MEMBER bt_exit CONSTANT FINAL)
+    Q_PROPERTY(bool torvane READ torvane CONSTANT FINAL)
 
 public:
     static inline TimerSlot timeout{"RoomListView.timeout"};
