@@ -13,6 +13,7 @@ struct Overrides {
     QString systemName;
     QSize screen;
     std::function<std::vector<NetworkInterfaceInfo>()> interfaces;
+    std::function<void()> quit;
 };
 Overrides &overrides()
 {
@@ -80,6 +81,13 @@ QString Device::keyFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/keys");
 }
 
-void Device::quit() { QCoreApplication::quit(); }
+void Device::quit()
+{
+    if (overrides().quit)
+        overrides().quit();
+    else
+        QCoreApplication::quit();
+}
+void Device::setQuitHandler(std::function<void()> handler) { overrides().quit = std::move(handler); }
 
 void Device::reset() { overrides() = Overrides{}; }

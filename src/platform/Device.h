@@ -35,6 +35,8 @@ public:
     static QString keyFolder();
 
     static void quit();
+    // Tests count quits in place of ending the process.
+    static void setQuitHandler(std::function<void()> handler);
 
     // Back to the real device.
     static void reset();

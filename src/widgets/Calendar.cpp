@@ -1,6 +1,7 @@
 #include "Calendar.h"
 
 #include "Clock.h"
+#include "Values.h"
 
 #include <QDate>
 
@@ -35,13 +36,7 @@ MonthCalendar::MonthCalendar(QObject *view, const char *name) : QObject(view)
     show();
 }
 
-QVariantList MonthCalendar::dayList() const
-{
-    QVariantList out;
-    for (CalendarDay *d : days_)
-        out << QVariant::fromValue(d);
-    return out;
-}
+QVariantList MonthCalendar::dayList() const { return objectList(days_); }
 
 void MonthCalendar::show()
 {

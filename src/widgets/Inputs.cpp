@@ -385,13 +385,7 @@ TextInputSelectInputPanel::TextInputSelectInputPanel(QQuickItem *view, const cha
     });
 }
 
-QVariantList TextInputSelectInputPanel::pad() const
-{
-    QVariantList out;
-    for (ToggleValue *k : keys)
-        out << QVariant::fromValue(k);
-    return out;
-}
+QVariantList TextInputSelectInputPanel::pad() const { return objectList(keys); }
 
 void TextInputSelectInputPanel::opening(PanelInput *input)
 {

@@ -21,13 +21,7 @@ ToggleValue *PagedChart::box(const char *name) const
     return nullptr;
 }
 
-QVariantList PagedChart::boxList() const
-{
-    QVariantList out;
-    for (ToggleValue *b : boxes_)
-        out << QVariant::fromValue(b);
-    return out;
-}
+QVariantList PagedChart::boxList() const { return objectList(boxes_); }
 
 QList<int> PagedChart::drawn() const
 {

@@ -2,6 +2,21 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantList>
+#include <initializer_list>
+
+// Value objects as a list that QML reads.
+template <typename Range> QVariantList objectList(const Range &items)
+{
+    QVariantList out;
+    for (auto *item : items)
+        out << QVariant::fromValue(item);
+    return out;
+}
+template <typename T> QVariantList objectList(std::initializer_list<T *> items)
+{
+    return objectList<std::initializer_list<T *>>(items);
+}
 
 // Small state objects that a view holds and its form rows bind to. The name
 // is the control's name in the code; rows take it as their objectName.

@@ -7,6 +7,7 @@
 #include "TriggerJobDetailView.h"
 
 #include <QDir>
+#include <QPointer>
 
 namespace {
 bool signedIn(FarmFixture &f) { return f.openAutoMenu(); }
@@ -182,10 +183,21 @@ private slots:
         const QString folder
             = qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/screens");
         QDir().mkpath(folder);
+        // A tab is built when first shown and then kept.
+        const char *pages[] = {"basic_group", "switch_group", "condit_groups", "nets_group"};
+        QVERIFY(f.find(pages[0]) && !f.find(pages[1]) && !f.find(pages[3]));
+        QList<QPointer<QQuickItem>> built;
         for (int tab = 0; tab < 4; ++tab) {
             v->showObject(tab);
             QTest::qWait(50);
+            built << f.find(pages[tab]);
+            QVERIFY(built.last());
             QVERIFY(f.screenshot().save(folder + QStringLiteral("/TriggerJobDetailView-tab%1.png").arg(tab)));
+        }
+        for (int tab = 0; tab < 4; ++tab) {
+            v->showObject(tab);
+            QVERIFY(built[tab]);
+            QCOMPARE(f.find(pages[tab]), built[tab].data());
         }
 
         row(v, "temp")->begin->setText(QStringLiteral("25.36"));

@@ -51,13 +51,7 @@ AddControlView::AddControlView(QQuickItem *parent) : View(parent)
     connect(other_switch, &ActionValue::triggered, this, [this] { open(QStringLiteral("ControllerView")); });
 }
 
-QVariantList AddControlView::onOff() const
-{
-    QVariantList out;
-    for (ToggleValue *t : devices)
-        out << QVariant::fromValue(t);
-    return out;
-}
+QVariantList AddControlView::onOff() const { return objectList(devices); }
 
 QVariantList AddControlView::positions() const
 {

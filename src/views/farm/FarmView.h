@@ -35,13 +35,7 @@ public:
     ActionValue *const btn_config = new ActionValue(this, "btn_config", QStringLiteral("环境配置"));
     ActionValue *const bt_exit = new ActionValue(this, "bt_exit", QStringLiteral("退出"));
 
-    QVariantList pad() const
-    {
-        QVariantList out;
-        for (ActionValue *button : pad_)
-            out << QVariant::fromValue(button);
-        return out;
-    }
+    QVariantList pad() const { return objectList(pad_); }
     static QString houseTitle(const QString &serial, int housetype);
 
     void inquryData();

@@ -59,13 +59,7 @@ MainWIndow::MainWIndow(QQuickItem *parent) : View(parent)
     history_map_group->setReadable([this] { return reading(); });
 }
 
-QVariantList MainWIndow::pad() const
-{
-    QVariantList out;
-    for (ActionValue *a : pad_)
-        out << QVariant::fromValue(a);
-    return out;
-}
+QVariantList MainWIndow::pad() const { return objectList(pad_); }
 
 void MainWIndow::created()
 {

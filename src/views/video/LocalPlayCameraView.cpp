@@ -33,11 +33,8 @@ LocalPlayCameraView::LocalPlayCameraView(QQuickItem *parent) : View(parent)
 
 QVariantList LocalPlayCameraView::steering() const
 {
-    QVariantList out;
-    for (ActionValue *a :
-        {turn_up, turn_left, default_addr, turn_right, turn_down, max_focus, min_focus, move_circle})
-        out << QVariant::fromValue(a);
-    return out;
+    return objectList(
+        {turn_up, turn_left, default_addr, turn_right, turn_down, max_focus, min_focus, move_circle});
 }
 
 void LocalPlayCameraView::created()

@@ -9,14 +9,6 @@
 namespace {
 bool isVisitor() { return CommonInformation::get().usertype == QLatin1String("2"); }
 
-QVariantList listOf(const QList<ToggleValue *> &l)
-{
-    QVariantList out;
-    for (ToggleValue *t : l)
-        out << QVariant::fromValue(t);
-    return out;
-}
-
 // The caption of valve v (1 to 10).
 QString valveCaption(int v) { return CommonInformation::get().house_type_ui_Strings.switchName(22 + v); }
 bool isValve(int v) { return valveCaption(v).contains(QStringLiteral("浇水")); }
@@ -82,7 +74,7 @@ WaterJobByTimeView::WaterJobByTimeView(View *host, TextInputNumberputPanel *keyp
     connect(button7, &ActionValue::triggered, this, &WaterJobByTimeView::button7_clickHandler);
 }
 
-QVariantList WaterJobByTimeView::watersList() const { return listOf(waterRadios); }
+QVariantList WaterJobByTimeView::watersList() const { return objectList(waterRadios); }
 
 void WaterJobByTimeView::init()
 {
@@ -336,7 +328,7 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
     connect(save, &ActionValue::triggered, this, &WaterJobByRuleView::save_clickHandler);
 }
 
-QVariantList WaterJobByRuleView::watersList() const { return listOf(valveBoxes.mid(shown_ * 10, 10)); }
+QVariantList WaterJobByRuleView::watersList() const { return objectList(valveBoxes.mid(shown_ * 10, 10)); }
 
 void WaterJobByRuleView::init()
 {

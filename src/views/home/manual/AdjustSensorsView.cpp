@@ -4,6 +4,7 @@
 #include "ControlMessages.h"
 #include "NumberText.h"
 #include "Platform.h"
+#include "Values.h"
 
 namespace {
 struct Sensor {
@@ -55,21 +56,9 @@ AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
     maps_[1] = std::make_shared<PropertyMap>();
 }
 
-QVariantList AdjustSensorsView::sensors() const
-{
-    QVariantList out;
-    for (auto *r : radios)
-        out << QVariant::fromValue(r);
-    return out;
-}
+QVariantList AdjustSensorsView::sensors() const { return objectList(radios); }
 
-QVariantList AdjustSensorsView::readings() const
-{
-    QVariantList out;
-    for (auto *l : shown)
-        out << QVariant::fromValue(l);
-    return out;
-}
+QVariantList AdjustSensorsView::readings() const { return objectList(shown); }
 
 int AdjustSensorsView::idx() const { return kSensors[chosen_].table; }
 

@@ -36,14 +36,6 @@ int partner(int p, bool water)
 }
 
 void setMask(QString &mask, int p, bool on) { mask[p] = on ? QLatin1Char('1') : QLatin1Char('0'); }
-
-QVariantList listOf(const QList<ToggleValue *> &l)
-{
-    QVariantList out;
-    for (auto *t : l)
-        out << QVariant::fromValue(t);
-    return out;
-}
 } // namespace
 
 void ManualReadings::show(const ZoneReply &reply, int index) const
@@ -90,8 +82,8 @@ DeviceControllerView::DeviceControllerView(View *host)
 
 DeviceControllerView::~DeviceControllerView() = default;
 
-QVariantList DeviceControllerView::switchers() const { return listOf(switchToggles); }
-QVariantList DeviceControllerView::watersList() const { return listOf(waterToggles); }
+QVariantList DeviceControllerView::switchers() const { return objectList(switchToggles); }
+QVariantList DeviceControllerView::watersList() const { return objectList(waterToggles); }
 
 bool DeviceControllerView::visitor() const { return isVisitor(); }
 

@@ -2,16 +2,7 @@
 
 #include "CommonInformation.h"
 #include "ControlMessages.h"
-
-namespace {
-QVariantList listOf(std::initializer_list<QObject *> l)
-{
-    QVariantList out;
-    for (QObject *o : l)
-        out << QVariant::fromValue(o);
-    return out;
-}
-} // namespace
+#include "Values.h"
 
 LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
     : ZoneToolView(parent), message_(new LimitSwitcherStatusMessage(this))
@@ -35,12 +26,13 @@ LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
 
 QVariantList LimitSwitcherStatusView::readings() const
 {
-    return listOf({lb_status, lb_error, lable_min, label_max, label_cur, lb_percent, lb_avg, label_total});
+    return objectList(
+        {lb_status, lb_error, lable_min, label_max, label_cur, lb_percent, lb_avg, label_total});
 }
-QVariantList LimitSwitcherStatusView::actions() const { return listOf({refresh, restore, more_button}); }
+QVariantList LimitSwitcherStatusView::actions() const { return objectList({refresh, restore, more_button}); }
 QVariantList LimitSwitcherStatusView::advanced() const
 {
-    return listOf({reset_min, reset_max, recal_min, recal_max});
+    return objectList({reset_min, reset_max, recal_min, recal_max});
 }
 
 void LimitSwitcherStatusView::created()

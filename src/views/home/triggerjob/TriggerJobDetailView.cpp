@@ -130,9 +130,11 @@ void TriggerJobDetailView::showObject(int tab)
     time_input->close_input_panel();
     input_panel->close_input_panel();
     tab_ = tab;
-    if (tab >= 0 && tab < shown_.size())
-        shown_[tab] = true;
     emit tabChanged();
+    if (tab >= 0 && tab < shown_.size() && !shown_[tab]) {
+        shown_[tab] = true;
+        emit shownTabsChanged();
+    }
 }
 
 void TriggerJobDetailView::visibleConditions(bool show)

@@ -79,7 +79,7 @@ class TriggerJobDetailView : public View {
     Q_PROPERTY(DevicePatternEditor *devices MEMBER devices CONSTANT FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
     // The tabs shown so far: each is built when first shown, and kept.
-    Q_PROPERTY(QList<bool> shownTabs READ shownTabs NOTIFY tabChanged FINAL)
+    Q_PROPERTY(QList<bool> shownTabs READ shownTabs NOTIFY shownTabsChanged FINAL)
     Q_PROPERTY(bool selectedCond READ selectedCond NOTIFY selectedCondChanged FINAL)
     // The motorised devices in slot order, each with its as-if box.
     Q_PROPERTY(QVariantList nets READ nets CONSTANT FINAL)
@@ -139,6 +139,7 @@ public:
 
 signals:
     void tabChanged();
+    void shownTabsChanged();
     void selectedCondChanged();
 
 protected:

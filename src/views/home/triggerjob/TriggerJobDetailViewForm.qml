@@ -51,13 +51,6 @@ TriggerJobDetailView {
             Layout.fillWidth: true
         }
     }
-    component TabPage: Loader {
-        required property int page
-
-        visible: view.tab === page
-        active: view.shownTabs[page]
-        Layout.fillWidth: true
-    }
     component Conditions: Section {
         id: card
 
@@ -88,6 +81,231 @@ TriggerJobDetailView {
         }
     }
 
+    component BasicTab: ColumnLayout {
+        id: tab
+
+        required property TriggerJobDetailView modelData
+        readonly property TriggerJobDetailView view: modelData
+
+        objectName: "basic_group"
+        visible: tab.view.tab === 0
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Section {
+            title: "任务"
+            Layout.fillWidth: true
+
+            NumberRow {
+                control: tab.view.jobid
+            }
+            InputRow {
+                control: tab.view.jobname
+                placeholder: "例如：高温开风机"
+            }
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+
+                RadioRow {
+                    control: tab.view.rb_valid
+                    Layout.fillWidth: true
+                }
+                RadioRow {
+                    control: tab.view.rb_unvalid
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        Section {
+            title: "执行时段"
+            Layout.fillWidth: true
+
+            TimeRow {
+                control: tab.view.start
+            }
+            TimeRow {
+                control: tab.view.end
+            }
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+
+                ActionButton {
+                    control: tab.view.complete_begin
+                    imageSequence: "1"
+                    Layout.fillWidth: true
+                }
+                ActionButton {
+                    control: tab.view.complete_end
+                    imageSequence: "1"
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        Section {
+            title: "执行方式"
+            Layout.fillWidth: true
+
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+
+                RadioRow {
+                    control: tab.view.once_a_day
+                    Layout.fillWidth: true
+                }
+                RadioRow {
+                    control: tab.view.repeat
+                    Layout.fillWidth: true
+                }
+            }
+            NumberRow {
+                control: tab.view.break_seconds
+                enabled: tab.view.repeat.checked
+            }
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+
+                RadioRow {
+                    control: tab.view.trig_ontime
+                    Layout.fillWidth: true
+                }
+                RadioRow {
+                    control: tab.view.trig_bycond
+                    Layout.fillWidth: true
+                }
+            }
+            NumberRow {
+                control: tab.view.delay_seconds
+            }
+            CheckRow {
+                control: tab.view.check_condition
+                Layout.fillWidth: true
+            }
+        }
+    }
+    component SwitchesTab: Section {
+        id: tab
+
+        required property TriggerJobDetailView modelData
+        readonly property TriggerJobDetailView view: modelData
+
+        objectName: "switch_group"
+        visible: tab.view.tab === 1
+        Layout.fillWidth: true
+        title: "任务执行时的开关设备"
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 28
+            Layout.fillWidth: true
+
+            Repeater {
+                model: tab.view.devices.switches
+
+                SwitchRow {
+                    required property DeviceSlot modelData
+
+                    control: modelData.toggle
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+        }
+    }
+    component ConditionsTab: ColumnLayout {
+        id: tab
+
+        required property TriggerJobDetailView modelData
+        readonly property TriggerJobDetailView view: modelData
+
+        objectName: "condit_groups"
+        visible: tab.view.tab === 2
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Section {
+            visible: !tab.view.selectedCond
+            title: "触发条件"
+            Layout.fillWidth: true
+
+            Text {
+                text: "这个任务按时间触发，不检查条件。在“基本”页选择“按条件触发”后可以设置条件。"
+                wrapMode: Text.Wrap
+                font.family: Theme.font
+                font.pixelSize: Theme.fontBody
+                color: Theme.muted
+                Layout.fillWidth: true
+            }
+        }
+        Conditions {
+            title: "室内条件"
+            rows: tab.view.conditionsOf("zone")
+            visible: tab.view.selectedCond
+        }
+        Conditions {
+            title: "气象站条件"
+            rows: tab.view.conditionsOf("station")
+            visible: tab.view.selectedCond
+        }
+        Conditions {
+            objectName: "gnd_group"
+            title: "土壤条件"
+            rows: tab.view.conditionsOf("soil")
+            visible: tab.view.selectedCond
+        }
+    }
+    component NetsTab: Section {
+        id: tab
+
+        required property TriggerJobDetailView modelData
+        readonly property TriggerJobDetailView view: modelData
+
+        objectName: "nets_group"
+        visible: tab.view.tab === 3
+        Layout.fillWidth: true
+        title: "任务执行时的卷帘和网"
+
+        Repeater {
+            model: tab.view.nets
+
+            ColumnLayout {
+                id: motor
+
+                required property NetOutput modelData
+
+                spacing: 4
+                Layout.fillWidth: true
+
+                RowLayout {
+                    spacing: 16
+                    Layout.fillWidth: true
+
+                    SwitchRow {
+                        control: motor.modelData.toggle
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        text: "位置"
+                        font.family: Theme.font
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.muted
+                    }
+                    PanelField {
+                        control: motor.modelData.position
+                        Layout.preferredWidth: 150
+                    }
+                }
+                CheckRow {
+                    control: motor.modelData.asIf
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 40
+                }
+            }
+        }
+    }
     PageFrame {
         title: "条件任务"
         leading: [
@@ -159,217 +377,32 @@ TriggerJobDetailView {
                     width: parent.width
                     spacing: Theme.gap
 
-                    TabPage {
-                        page: 0
+                    // Each tab is built when first shown, and kept.
+                    Repeater {
+                        model: view.shownTabs[0] ? [view] : []
 
-                        sourceComponent: ColumnLayout {
-                            objectName: "basic_group"
-                            spacing: Theme.gap
-
-                            Section {
-                                title: "任务"
-                                Layout.fillWidth: true
-
-                                NumberRow {
-                                    control: view.jobid
-                                }
-                                InputRow {
-                                    control: view.jobname
-                                    placeholder: "例如：高温开风机"
-                                }
-                                RowLayout {
-                                    spacing: Theme.gap
-                                    Layout.fillWidth: true
-
-                                    RadioRow {
-                                        control: view.rb_valid
-                                        Layout.fillWidth: true
-                                    }
-                                    RadioRow {
-                                        control: view.rb_unvalid
-                                        Layout.fillWidth: true
-                                    }
-                                }
-                            }
-                            Section {
-                                title: "执行时段"
-                                Layout.fillWidth: true
-
-                                TimeRow {
-                                    control: view.start
-                                }
-                                TimeRow {
-                                    control: view.end
-                                }
-                                RowLayout {
-                                    spacing: Theme.gap
-                                    Layout.fillWidth: true
-
-                                    ActionButton {
-                                        control: view.complete_begin
-                                        imageSequence: "1"
-                                        Layout.fillWidth: true
-                                    }
-                                    ActionButton {
-                                        control: view.complete_end
-                                        imageSequence: "1"
-                                        Layout.fillWidth: true
-                                    }
-                                }
-                            }
-                            Section {
-                                title: "执行方式"
-                                Layout.fillWidth: true
-
-                                RowLayout {
-                                    spacing: Theme.gap
-                                    Layout.fillWidth: true
-
-                                    RadioRow {
-                                        control: view.once_a_day
-                                        Layout.fillWidth: true
-                                    }
-                                    RadioRow {
-                                        control: view.repeat
-                                        Layout.fillWidth: true
-                                    }
-                                }
-                                NumberRow {
-                                    control: view.break_seconds
-                                    enabled: view.repeat.checked
-                                }
-                                RowLayout {
-                                    spacing: Theme.gap
-                                    Layout.fillWidth: true
-
-                                    RadioRow {
-                                        control: view.trig_ontime
-                                        Layout.fillWidth: true
-                                    }
-                                    RadioRow {
-                                        control: view.trig_bycond
-                                        Layout.fillWidth: true
-                                    }
-                                }
-                                NumberRow {
-                                    control: view.delay_seconds
-                                }
-                                CheckRow {
-                                    control: view.check_condition
-                                    Layout.fillWidth: true
-                                }
-                            }
+                        BasicTab {
                         }
                     }
-                    TabPage {
-                        page: 1
+                    // Each tab is built when first shown, and kept.
+                    Repeater {
+                        model: view.shownTabs[1] ? [view] : []
 
-                        sourceComponent: Section {
-                            objectName: "switch_group"
-                            title: "任务执行时的开关设备"
-
-                            GridLayout {
-                                columns: 2
-                                columnSpacing: 28
-                                Layout.fillWidth: true
-
-                                Repeater {
-                                    model: view.devices.switches
-
-                                    SwitchRow {
-                                        required property DeviceSlot modelData
-
-                                        control: modelData.toggle
-                                        Layout.fillWidth: true
-                                        Layout.preferredWidth: 1
-                                    }
-                                }
-                            }
+                        SwitchesTab {
                         }
                     }
-                    TabPage {
-                        page: 2
+                    // Each tab is built when first shown, and kept.
+                    Repeater {
+                        model: view.shownTabs[2] ? [view] : []
 
-                        sourceComponent: ColumnLayout {
-                            objectName: "condit_groups"
-                            spacing: Theme.gap
-
-                            Section {
-                                visible: !view.selectedCond
-                                title: "触发条件"
-                                Layout.fillWidth: true
-
-                                Text {
-                                    text: "这个任务按时间触发，不检查条件。在“基本”页选择“按条件触发”后可以设置条件。"
-                                    wrapMode: Text.Wrap
-                                    font.family: Theme.font
-                                    font.pixelSize: Theme.fontBody
-                                    color: Theme.muted
-                                    Layout.fillWidth: true
-                                }
-                            }
-                            Conditions {
-                                title: "室内条件"
-                                rows: view.conditionsOf("zone")
-                                visible: view.selectedCond
-                            }
-                            Conditions {
-                                title: "气象站条件"
-                                rows: view.conditionsOf("station")
-                                visible: view.selectedCond
-                            }
-                            Conditions {
-                                objectName: "gnd_group"
-                                title: "土壤条件"
-                                rows: view.conditionsOf("soil")
-                                visible: view.selectedCond
-                            }
+                        ConditionsTab {
                         }
                     }
-                    TabPage {
-                        page: 3
+                    // Each tab is built when first shown, and kept.
+                    Repeater {
+                        model: view.shownTabs[3] ? [view] : []
 
-                        sourceComponent: Section {
-                            objectName: "nets_group"
-                            title: "任务执行时的卷帘和网"
-
-                            Repeater {
-                                model: view.nets
-
-                                ColumnLayout {
-                                    id: motor
-
-                                    required property NetOutput modelData
-
-                                    spacing: 4
-                                    Layout.fillWidth: true
-
-                                    RowLayout {
-                                        spacing: 16
-                                        Layout.fillWidth: true
-
-                                        SwitchRow {
-                                            control: motor.modelData.toggle
-                                            Layout.fillWidth: true
-                                        }
-                                        Text {
-                                            text: "位置"
-                                            font.family: Theme.font
-                                            font.pixelSize: Theme.fontSmall
-                                            color: Theme.muted
-                                        }
-                                        PanelField {
-                                            control: motor.modelData.position
-                                            Layout.preferredWidth: 150
-                                        }
-                                    }
-                                    CheckRow {
-                                        control: motor.modelData.asIf
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 40
-                                    }
-                                }
-                            }
+                        NetsTab {
                         }
                     }
                 }

@@ -66,11 +66,8 @@ RoomDetailView::RoomDetailView(QQuickItem *parent) : View(parent)
 
 QVariantList RoomDetailView::drives() const
 {
-    QVariantList out;
-    for (LabelValue *v : {tx_innernet, tx_outernet, sidewindow_value, skywindow_value, keepwarm_value,
-             keepwarm2_value, extnet1_value, extnet2_value})
-        out << QVariant::fromValue(v);
-    return out;
+    return objectList({tx_innernet, tx_outernet, sidewindow_value, skywindow_value, keepwarm_value,
+        keepwarm2_value, extnet1_value, extnet2_value});
 }
 
 void RoomDetailView::created()
