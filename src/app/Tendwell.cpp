@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -36,7 +37,16 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Modules that load on first use (video) lie beside the program.
     engine_->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
-    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml")));
+    const QUrl shell(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml"));
+    {
+        // Compiled apart from being made, so that the first view's layout and
+        // the modules it imports load on the engine's loader thread while the
+        // window and its graphics are set up.
+        QQmlComponent compiled(engine_.get(), shell, QQmlComponent::PreferSynchronous);
+    }
+    if (const QUrl first = viewForm(firstKind(editionCode(options.settings))); !first.isEmpty())
+        firstForm_ = std::make_unique<QQmlComponent>(engine_.get(), first, QQmlComponent::Asynchronous);
+    engine_->load(shell);
     if (!stage())
         qFatal("Tendwell: the main window could not be built");
     navigator_ = std::make_unique<Navigator>(engine_.get(), stage());
@@ -76,6 +86,15 @@ int Tendwell::editionCode(const Settings &settings)
     return OS::getType();
 }
 
+QString Tendwell::firstKind(int edition)
+{
+    if (edition == OS::BREEDING_ANDROID)
+        return QStringLiteral("BreedingLogin");
+    if (edition == OS::BREEDING_WINDOWS)
+        return QStringLiteral("WinLogin");
+    return QStringLiteral("GreenHouseLoginView");
+}
+
 void Tendwell::moveStoredFiles()
 {
     const QDir from(Device::privateStorageFolder());
@@ -112,18 +131,15 @@ void Tendwell::initme()
 
     // The launch's own invocation is handled before the first view is created.
     onInvokeEvent(options_.arguments);
-    QString first = QStringLiteral("GreenHouseLoginView");
-    if (ci.os == OS::BREEDING_ANDROID)
-        first = QStringLiteral("BreedingLogin");
-    else if (ci.os == OS::BREEDING_WINDOWS)
-        first = QStringLiteral("WinLogin");
-    else if (ci.os == OS::IOS)
+    QString first = firstKind(ci.os);
+    if (ci.os == OS::IOS)
         ci.setShowExit(false);
     if (!navigator_->has(first)) {
         qWarning("%s is not in this build; opening the greenhouse login", qPrintable(first));
         first = QStringLiteral("GreenHouseLoginView");
     }
     navigator_->replace(first);
+    firstForm_.reset();
     if (auto *w = window())
         w->show();
 }

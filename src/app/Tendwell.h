@@ -8,6 +8,7 @@
 class Navigator;
 class PopupHost;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -33,12 +34,16 @@ public:
     QQmlApplicationEngine *engine() const { return engine_.get(); }
 
     static int editionCode(const Settings &settings);
+    // The view that a launch of this edition opens on.
+    static QString firstKind(int edition);
     // Moves every entry of the private storage folder into the configuration folder.
     static void moveStoredFiles();
 
 private:
     Options options_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    // The first view's layout, loading while the window is made.
+    std::unique_ptr<QQmlComponent> firstForm_;
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<PopupHost> popups_;
 };

@@ -73,10 +73,24 @@ constexpr Kind kKinds[] = {
 };
 } // namespace
 
+namespace {
+QUrl formOf(const Kind &kind)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/%1/%2Form.qml")
+                    .arg(QLatin1String(kind.module), QLatin1String(kind.name)));
+}
+} // namespace
+
 void registerViewKinds(Navigator &navigator)
 {
     for (const Kind &kind : kKinds)
-        navigator.registerKind(QLatin1String(kind.name),
-            QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/%1/%2Form.qml")
-                     .arg(QLatin1String(kind.module), QLatin1String(kind.name))));
+        navigator.registerKind(QLatin1String(kind.name), formOf(kind));
+}
+
+QUrl viewForm(const QString &kind)
+{
+    for (const Kind &k : kKinds)
+        if (kind == QLatin1String(k.name))
+            return formOf(k);
+    return {};
 }

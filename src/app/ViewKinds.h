@@ -1,9 +1,13 @@
 #pragma once
+#include <QUrl>
+
 class Navigator;
 
 // The table of view kinds: every screen of this build, by the name the
 // navigator opens it with.
 void registerViewKinds(Navigator &navigator);
+// The layout that builds a kind of the table, or an empty address.
+QUrl viewForm(const QString &kind);
 
 #define TENDWELL_IMPORT_VIEW_PLUGINS                                                                         \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LoginPlugin)                                                          \
