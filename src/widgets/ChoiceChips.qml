@@ -45,6 +45,9 @@ GridView {
                 verticalAlignment: Text.AlignVCenter
                 text: cell.texts[0]
                 color: cell.selected ? Theme.inverse : Theme.text
+                // A long name shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall - 4
                 elide: Text.ElideRight
                 font.family: Theme.font
                 font.pixelSize: Theme.fontSmall + 2
