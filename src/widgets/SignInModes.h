@@ -3,6 +3,10 @@
 #include "View.h"
 
 #include <array>
+#include <functional>
+
+struct LoginReply;
+struct CloudReply;
 
 // The three sign-in modes of the login screens, of which at most one is
 // ticked: a click on one unticks the others and fills the inputs from that
@@ -11,12 +15,7 @@ namespace SignInModes {
 // `boxes`: the local-network, cloud and multi-house boxes, in that order.
 void clicked(
     ToggleValue *clicked, const std::array<ToggleValue *, 3> &boxes, TextValue *user, TextValue *password);
-} // namespace SignInModes
 
-struct LoginReply;
-struct CloudReply;
-
-namespace SignInModes {
 enum class Mode { Local, Cloud, Monitor, Default };
 // The ticked box's mode; none ticked is the house at the address the connection holds.
 Mode mode(const std::array<ToggleValue *, 3> &boxes);

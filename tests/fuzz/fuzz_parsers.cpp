@@ -1,12 +1,14 @@
 // One fuzz target for the parsers that read what comes over the network: the
 // replies of the request classes, the cloud's house and enterprise lists, the
-// SOAP answer, the service description and the house-type catalogue. The first byte picks the parser.
+// SOAP answer, the service description, the house-type catalogue and the
+// configuration text. The first byte picks the parser.
 #include "ConfigMessages.h"
 #include "EnterpriseList.h"
 #include "HouseList.h"
 #include "HouseTypeUtils.h"
 #include "LoginRequest.h"
 #include "OrvelLoginRequest.h"
+#include "Properties.h"
 #include "QueryRoomListRequest.h"
 #include "ServiceDescription.h"
 #include "SoapService.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -24,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 9) {
+    switch (data[0] % 10) {
     case 0:
         QueryRoomListRequest::read(input);
         break;
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     case 7:
-        QueryEnterpriseList::read(QString::fromUtf8(input), (data[0] / 9) % 2 == 1);
+        QueryEnterpriseList::read(QString::fromUtf8(input), (data[0] / 10) % 2 == 1);
         break;
     case 8: {
         // A house list as the cloud sends it, into every form of its rows.
@@ -62,6 +65,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 for (auto form : {HouseList::Form::List, HouseList::Form::Wall, HouseList::Form::Desk})
                     HouseList::updateItemData(item, house, zone, form);
             });
+        break;
+    }
+    case 9: {
+        // A configuration as the controller serves it. Written back from its
+        // map, or sorted, it must read back as the same keys and values.
+        Properties served;
+        served.saveFromString(QString::fromUtf8(input), QStringLiteral("^"));
+        PropertyMap read = *served.readToObject();
+        Properties written;
+        written.saveFromObject(std::make_shared<PropertyMap>(read));
+        read.remove(QString()); // a line "=x" names no key: it is not written back
+        Properties again;
+        again.saveFromString(written.readToString(), QStringLiteral("^"));
+        if (*again.readToObject() != read)
+            std::abort();
+        served.sort();
+        Properties sorted;
+        sorted.saveFromString(served.readToString(), QStringLiteral("^"));
+        if (*sorted.readToObject() != *served.readToObject())
+            std::abort();
         break;
     }
     default:
