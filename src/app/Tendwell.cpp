@@ -38,12 +38,8 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     // Modules that load on first use (video) lie beside the program.
     engine_->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     const QUrl shell(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml"));
-    {
-        // Compiled apart from being made, so that the first view's layout and
-        // the modules it imports load on the engine's loader thread while the
-        // window and its graphics are set up.
-        QQmlComponent compiled(engine_.get(), shell, QQmlComponent::PreferSynchronous);
-    }
+    // The first view's layout and the modules it imports load on the engine's
+    // loader thread while the window and its graphics are set up.
     if (const QUrl first = viewForm(firstKind(editionCode(options.settings))); !first.isEmpty())
         firstForm_ = std::make_unique<QQmlComponent>(engine_.get(), first, QQmlComponent::Asynchronous);
     engine_->load(shell);
