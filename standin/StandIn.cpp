@@ -101,33 +101,20 @@ StandIn::StandIn(Options options, QObject *parent)
       farm_(
           demoFarm(options_.address, options_.controllerPort, options_.cloudAddress, Clock::current().now()))
 {
-    for (const House &h : farm_.houses) {
-        if (!h.port)
-            continue;
-        auto s = std::make_unique<Server>();
-        s->name = h.serverName();
-        s->role = QStringLiteral("controller");
-        s->address = h.address;
-        s->port = h.port;
-        s->house = h.id;
-        servers_.push_back(std::move(s));
-    }
-    auto cloud = std::make_unique<Server>();
-    cloud->name = QStringLiteral("cloud");
-    cloud->role = QStringLiteral("cloud");
-    cloud->address = options_.cloudAddress;
-    cloud->port = options_.cloudPort;
-    servers_.push_back(std::move(cloud));
-    if (options_.webPort) {
-        auto web = std::make_unique<Server>();
-        web->name = QStringLiteral("web");
-        web->role = QStringLiteral("web");
-        web->address = options_.cloudAddress;
-        web->port = options_.webPort;
-        servers_.push_back(std::move(web));
-    }
-    for (auto &s : servers_)
-        s->style = options_.style;
+    for (const House &h : farm_.houses)
+        if (h.port)
+            servers_.push_back(controllerFor(h));
+    servers_.push_back(std::make_unique<Server>(QStringLiteral("cloud"), QStringLiteral("cloud"),
+        options_.cloudAddress, options_.cloudPort, 0, options_.style));
+    if (options_.webPort)
+        servers_.push_back(std::make_unique<Server>(QStringLiteral("web"), QStringLiteral("web"),
+            options_.cloudAddress, options_.webPort, 0, options_.style));
+}
+
+std::unique_ptr<StandIn::Server> StandIn::controllerFor(const House &house) const
+{
+    return std::make_unique<Server>(house.serverName(), QStringLiteral("controller"), house.address,
+        house.port, house.id, options_.style);
 }
 
 StandIn::~StandIn() { stop(); }
@@ -185,13 +172,7 @@ bool StandIn::addHouse(const House &house, QString *error)
             return false;
         }
     farm_.houses << house;
-    auto s = std::make_unique<Server>();
-    s->name = house.serverName();
-    s->role = QStringLiteral("controller");
-    s->address = house.address;
-    s->port = house.port;
-    s->house = house.id;
-    s->style = options_.style;
+    auto s = controllerFor(house);
     Server &added = *s;
     servers_.push_back(std::move(s));
     return !started_ || !house.online() || listen(added, error);

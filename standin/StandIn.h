@@ -128,6 +128,8 @@ private:
         const std::function<HttpResponse(const QString &)> &rebuild);
     void record(const Heard &heard);
     Server *server(const QString &name);
+    // The server of a house's controller, in the stand-in's description style.
+    std::unique_ptr<Server> controllerFor(const House &house) const;
     bool listen(Server &server, QString *error);
 
     Options options_;

@@ -21,27 +21,26 @@ Field::Field(Kind kind, int length, const QString &data, const QString &label)
     setStringData(data);
 }
 
-void Field::setStringData(const QString &text)
-{
-    data_ = text;
-    bytes_ = text.isNull() ? QByteArray() : text.toUtf8();
-}
+void Field::setStringData(const QString &text) { data_ = text; }
 
 void Field::setNonStringData(qint64 value) { setStringData(QString::number(value)); }
 
 int Field::maxBytes() const { return kind_ == FIXLEN ? length_ : kMax[kind_]; }
 
-bool Field::fits() const { return bytes_.size() <= maxBytes(); }
+// The bytes are made only when a field is checked or sent: a parsed reply keeps
+// its text alone, which halves what a large reply holds.
+bool Field::fits() const { return data_.toUtf8().size() <= maxBytes(); }
 
 QByteArray Field::pack() const
 {
     if (data_.isNull())
         return {};
+    const QByteArray bytes = data_.toUtf8();
     if (kind_ == FIXLEN) {
-        const QByteArray data = cutUtf8(bytes_, length_);
+        const QByteArray data = cutUtf8(bytes, length_);
         return QByteArray(length_ - data.size(), '0') + data;
     }
-    const QByteArray data = cutUtf8(bytes_, kMax[kind_]);
+    const QByteArray data = cutUtf8(bytes, kMax[kind_]);
     return QByteArray::number(data.size()).rightJustified(kind_, '0') + data;
 }
 
@@ -60,7 +59,7 @@ qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
         return std::min(position + length_, end);
     }
     const qsizetype digitsEnd = std::min<qsizetype>(position + kind_, end);
-    const QByteArray prefix = reply.mid(position, digitsEnd - position).trimmed();
+    const QByteArrayView prefix = QByteArrayView(reply).sliced(position, digitsEnd - position).trimmed();
     qsizetype count = 0;
     for (char c : prefix) {
         if (c < '0' || c > '9')

@@ -36,7 +36,6 @@ private:
     Kind kind_;
     int length_;
     QString data_;
-    QByteArray bytes_;
     QString label_;
     bool whole_ = true;
 };

@@ -174,7 +174,7 @@ void scaling()
         p.sort();
         return p.readToString().size();
     };
-    const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); }, 3);
+    const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); });
     std::printf("  configuration fetch-edit-sort: 10,000 keys %.2f ms, 100,000 keys %.2f ms\n", cs, cl);
     report("configuration keys, time for ten times as many", cl / cs, "x", 13);
 
