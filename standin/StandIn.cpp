@@ -104,17 +104,17 @@ StandIn::StandIn(Options options, QObject *parent)
     for (const House &h : farm_.houses)
         if (h.port)
             servers_.push_back(controllerFor(h));
-    servers_.push_back(std::make_unique<Server>(QStringLiteral("cloud"), QStringLiteral("cloud"),
-        options_.cloudAddress, options_.cloudPort, 0, options_.style));
+    servers_.push_back(std::make_unique<Server>(Server{QStringLiteral("cloud"), QStringLiteral("cloud"),
+        options_.cloudAddress, options_.cloudPort, 0, options_.style, {}}));
     if (options_.webPort)
-        servers_.push_back(std::make_unique<Server>(QStringLiteral("web"), QStringLiteral("web"),
-            options_.cloudAddress, options_.webPort, 0, options_.style));
+        servers_.push_back(std::make_unique<Server>(Server{QStringLiteral("web"), QStringLiteral("web"),
+            options_.cloudAddress, options_.webPort, 0, options_.style, {}}));
 }
 
 std::unique_ptr<StandIn::Server> StandIn::controllerFor(const House &house) const
 {
-    return std::make_unique<Server>(house.serverName(), QStringLiteral("controller"), house.address,
-        house.port, house.id, options_.style);
+    return std::make_unique<Server>(Server{house.serverName(), QStringLiteral("controller"), house.address,
+        house.port, house.id, options_.style, {}});
 }
 
 StandIn::~StandIn() { stop(); }
