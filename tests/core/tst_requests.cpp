@@ -39,18 +39,22 @@ public:
 class TestRequests : public QObject {
     Q_OBJECT
 private slots:
-    // A manual command's reply that cannot be read whole is reported, not handed on.
-    void manualReplyIsReadWholeOrNotAtAll_data()
+    // A manual command's reply that ends between its fields reads as empty
+    // fields; one cut inside a field, or a server's error text, is reported.
+    void manualReplyIsReadUnlessCut_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("readable");
         QTest::newRow("whole") << QByteArray("01500" + lvar("255") + lvar("650") + lvar("12000")) << true;
         QTest::newRow("cut in light") << QByteArray("01500" + lvar("255") + lvar("650") + "5120") << false;
-        QTest::newRow("no readings") << QByteArray("01500") << false;
-        QTest::newRow("refused") << QByteArray("rr controller busy") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("cut in the code") << QByteArray("0150") << false;
+        QTest::newRow("cut in the echo") << QByteArray("01") << false;
+        QTest::newRow("no readings") << QByteArray("01500") << true;
+        QTest::newRow("echo alone") << QByteArray("015") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("error text") << QByteArray("rr controller busy") << false;
     }
-    void manualReplyIsReadWholeOrNotAtAll()
+    void manualReplyIsReadUnlessCut()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, readable);
