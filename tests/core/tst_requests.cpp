@@ -98,8 +98,11 @@ private slots:
         QCOMPARE(CommonInformation::get().house_type_ui_Strings.deviceName(10), QStringLiteral("外网"));
         for (auto [c, code] : {std::pair{"#", 0}, {"0", 0}, {"9", 9}, {"a", 10}, {"z", 35}, {"A", 40}})
             QCOMPARE(LoginRequest::houseTypeCode(QLatin1String(c)), code);
+        // A house number that is no plain integer, or beyond one, is 0: never read through a float.
         QCOMPARE(LoginRequest::read("040001b2x.").houseid, 0);
-        QCOMPARE(LoginRequest::read("040001b3012.7").houseid, 12);
+        QCOMPARE(LoginRequest::read("040001b4012.7").houseid, 0);
+        QCOMPARE(LoginRequest::read("040001b91e+300000").houseid, 0);
+        QCOMPARE(LoginRequest::read("040001b3 12").houseid, 12);
     }
 
     void zoneQuery()
