@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(parsed->records[1].at(ZoneRecord::temprature), QStringLiteral("65535"));
         QCOMPARE(parsed->records[1].at(ZoneRecord::side3value), QStringLiteral(" 55"));
         QCOMPARE(parsed->records[0].soil.size(), 3);
-        QCOMPARE(parsed->records[0].soil[2][4].getData(), QStringLiteral("40"));
+        QCOMPARE(parsed->records[0].soil[2][4], QStringLiteral("40"));
         QCOMPARE(parsed->extra.list(ZoneExtraLists::co2), QStringList({"420", "65535"}));
         QCOMPARE(parsed->extra.list(ZoneExtraLists::radiation), QStringList({"52500", "100"}));
         QVERIFY(parsed->extra.list(ZoneExtraLists::photosynthesis).isEmpty());
@@ -143,14 +143,26 @@ private slots:
 
         QVERIFY(QueryRoomListRequest::read("009" + lvar("0"))->records.isEmpty());
         QVERIFY(QueryRoomListRequest::read("")->records.isEmpty());
-        // A cut reply still gives its zones, their missing fields empty.
-        parsed
-            = QueryRoomListRequest::read("009" + lvar("2") + record("1", "a").left(20) + QByteArray(80, '0'));
+        // A cut reply still gives the zones that its bytes reach, their missing fields empty.
+        parsed = QueryRoomListRequest::read("009" + lvar("3") + record("1", "a") + record("2", "b").left(20));
         QVERIFY(parsed);
         QCOMPARE(parsed->records.size(), 2);
+        QCOMPARE(parsed->held, 1);
+        QCOMPARE(parsed->records[1].at(ZoneRecord::serial), QStringLiteral("2"));
         QCOMPARE(parsed->records[1].at(ZoneRecord::comm_status), QString(""));
-        // A count beyond the bytes present is no reply.
-        QVERIFY(!QueryRoomListRequest::read("009" + lvar("999999999") + "12345"));
+        QCOMPARE(parsed->records[1].soil.size(), 3);
+        // A count beyond the bytes present makes no record beyond them.
+        parsed = QueryRoomListRequest::read("009" + lvar("999999999") + record("1", "a"));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->claimed, 999999999);
+        QCOMPARE(parsed->records.size(), 1);
+        QCOMPARE(parsed->held, 1);
+        QCOMPARE(parsed->records[0].at(ZoneRecord::name), QStringLiteral("a"));
+        QVERIFY(parsed->extra.list(ZoneExtraLists::co2).isEmpty());
+        parsed = QueryRoomListRequest::read("009" + lvar("999999999") + "12345");
+        QCOMPARE(parsed->records.size(), 1);
+        QCOMPARE(parsed->held, 0);
+        QCOMPARE(parsed->records[0].at(ZoneRecord::serial), QStringLiteral("2"));
     }
 
     void configText()
