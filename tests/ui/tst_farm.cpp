@@ -3,6 +3,9 @@
 #include "RoomMemory.h"
 #include "TestSuites.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace {
 QAbstractItemModel *model(const FarmFixture &f, const char *name)
 {
@@ -38,7 +41,7 @@ private slots:
         HostConnection::setPort(3553);
         f.type(QStringLiteral("usercode"), QStringLiteral(" MuAdmin "));
         f.type(QStringLiteral("userpass"), QStringLiteral("mu6688"));
-        QVERIFY(f.click(QStringLiteral("locallogin")));
+        // No box ticked: the farm network's controller that the login set at its creation.
         QVERIFY(f.click(QStringLiteral("bt_login")));
         QTRY_COMPARE(f.kind(), QStringLiteral("BreadingRoomListView"));
         QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04007muadmin06mu6688"));
@@ -77,6 +80,41 @@ private slots:
         const int polls = f.farm.heard(308).size();
         f.tick(6000);
         QCOMPARE(f.farm.heard(308).size(), polls);
+    }
+
+    void localBoxSignsInOnTheDevice()
+    {
+        FarmFixture f(QStringLiteral("127.0.153"), {}, 8080, QStringLiteral("livestock-phone"));
+        QVERIFY(f.started);
+        // A controller on the device itself, at a port of this test's own.
+        QTcpServer device;
+        QVERIFY(device.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+        QStringList asked;
+        connect(&device, &QTcpServer::newConnection, &device, [&] {
+            while (QTcpSocket *s = device.nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [&asked, s] {
+                    if (s->canReadLine())
+                        asked << QString::fromLatin1(s->readLine()).trimmed();
+                    s->readAll();
+                });
+        });
+        QVERIFY(startPhone(f));
+        QCOMPARE(HostConnection::getServerAddr(), f.farm.options().address);
+        HostConnection::setPort(device.serverPort());
+        f.type(QStringLiteral("usercode"), QStringLiteral("muadmin"));
+        f.type(QStringLiteral("userpass"), QStringLiteral("mu6688"));
+        QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(HostConnection::getServerAddr(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(HostConnection::getPort(), device.serverPort());
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY(asked.first().contains(QLatin1String("/tarnwick/greenhouse/mobile/Request?wsdl")));
+        QVERIFY(f.farm.heard(40).isEmpty());
+        // Unticked again, the next sign-in goes where the last one went.
+        QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(HostConnection::getServerAddr(), QStringLiteral("127.0.0.1"));
+        QVERIFY(f.farm.heard(40).isEmpty());
     }
 
     void memoryMessageOnTheWire()
