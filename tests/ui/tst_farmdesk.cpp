@@ -286,6 +286,42 @@ private slots:
         QTRY_COMPARE(f.farm.heard(9).size(), rooms + 3);
     }
 
+    void aPickMovesOnlyTheGasPoll()
+    {
+        FarmFixture f(QStringLiteral("127.0.192"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        // A camera whose stream no server offers: what counts is that it stays playing.
+        f.farm.farm().house(6)->cameras
+            = {{QStringLiteral("1号猪舍"), QStringLiteral("rtmp://127.0.0.1:9/live"), QStringLiteral("pen")}};
+        auto *win = qobject_cast<MainWIndow *>(signInDesk(f, {1366, 768}));
+        QVERIFY(win);
+        QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QTRY_VERIFY(f.find(QStringLiteral("room2")));
+        QTRY_COMPARE(f.farm.heard(9).size(), 1);
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QTRY_VERIFY(win->playing());
+        const QString stream = win->streamUrl();
+        const int generation = win->generation();
+
+        // Picks 4 s apart: the zone list still asks every 5 s, the camera plays on.
+        const QString rooms[] = {QStringLiteral("room0"), QStringLiteral("room1"), QStringLiteral("room2")};
+        for (int i = 0; i < 3; ++i) {
+            f.tick(4000);
+            QVERIFY(f.click(rooms[i]));
+            QTRY_COMPARE(f.farm.heard(308).size(), i + 1);
+            f.tick(1000);
+            QTRY_COMPARE(f.farm.heard(9).size(), i + 2);
+            QVERIFY(win->playing());
+            QCOMPARE(win->streamUrl(), stream);
+            QCOMPARE(win->generation(), generation);
+            QCOMPARE(CommonInformation::get().cameras.size(), 1);
+        }
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("3"));
+        // The camera list of the house stays for steering.
+        QVERIFY(f.click(QStringLiteral("btn_left")));
+        QTRY_COMPARE(f.farm.heard(53).size(), 1);
+    }
+
     void zoneRowRecord()
     {
         QList<Field> fields = QueryRoomListRequest::recordFields();
