@@ -168,6 +168,34 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(history->property("datagrid").toList().size(), rows);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
+
+        // A query that gets no reply, or a cut one, changes nothing.
+        auto *chart = part(history, "linechart1");
+        const QVariantList shown = history->property("datagrid").toList();
+        const QDate day = QDate::fromString(today, QStringLiteral("yyyyMMdd"));
+        const QString yesterday = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        standin::ReplyRule lost;
+        lost.code = 10;
+        for (const auto kind : {standin::ReplyRule::Hang, standin::ReplyRule::Cut}) {
+            lost.kind = kind;
+            lost.bytes = 40;
+            f.farm.addRule(lost);
+            const int asked = f.farm.heard(10).size();
+            date->setProperty("text", yesterday);
+            QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+            QTRY_COMPARE(f.farm.heard(10).size(), asked + 1);
+            QTest::qWait(100);
+            QCOMPARE(history->property("datagrid").toList(), shown);
+            QCOMPARE(chart->property("date").toString(), today);
+        }
+        // The next reply replaces the day shown; a day without a file shows no records.
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(chart->property("date").toString(), yesterday);
+        QCOMPARE(history->property("datagrid").toList().size(), 144);
+        date->setProperty("text", day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_VERIFY(history->property("datagrid").toList().isEmpty());
+        QCOMPARE(chart->property("totalCount").toInt(), 0);
     }
 
     void loginChecksTheShownForm()
