@@ -1,5 +1,7 @@
 #include "CommonInformation.h"
 #include "FarmFixture.h"
+#include "QueryRoomListRequest.h"
+#include "RoomListView.h"
 #include "RoomMemory.h"
 #include "TestSuites.h"
 
@@ -52,6 +54,11 @@ private slots:
         auto *rows = model(f, "roomlist");
         QTRY_COMPARE(rows->rowCount(), 3);
         QCOMPARE(role(rows, 1, "name"), QStringLiteral("2号畜禽舍"));
+        // Each pen shows its three soil probes.
+        QVERIFY(role(rows, 1, "groundwet1").endsWith(QLatin1String("% ")));
+        QVERIFY(role(rows, 1, "groundwet3").endsWith(QLatin1Char('%')));
+        QVERIFY(!role(rows, 1, "groundec2").isEmpty());
+        QVERIFY(f.find(QStringLiteral("groundwet")));
 
         QMetaObject::invokeMethod(f.control("roomlist"), "choose", Q_ARG(int, 2));
         QTRY_COMPARE(f.kind(), QStringLiteral("FarmView"));
@@ -115,6 +122,37 @@ private slots:
         QVERIFY(f.click(QStringLiteral("bt_login")));
         QCOMPARE(HostConnection::getServerAddr(), QStringLiteral("127.0.0.1"));
         QVERIFY(f.farm.heard(40).isEmpty());
+    }
+
+    void soilProbesOfAZoneRow_data()
+    {
+        QTest::addColumn<QStringList>("wet");
+        QTest::addColumn<QStringList>("shown");
+        // The hundredths are cut, not rounded; the third probe has no blank after it.
+        QTest::newRow("worked") << QStringList{"567", "599", "1000"} << QStringList{"5.6% ", "5.9% ", "10%"};
+        QTest::newRow("below a tenth") << QStringList{"5", "0", "9"} << QStringList{"0% ", "0% ", "0%"};
+        QTest::newRow("empty") << QStringList{"", "", ""} << QStringList{"0% ", "0% ", "0%"};
+        // A failed probe is a fault, not 655.3%.
+        QTest::newRow("failed") << QStringList{"65535", "100", "65535"} << QStringList{"故障", "1% ", "故障"};
+    }
+    void soilProbesOfAZoneRow()
+    {
+        QFETCH(QStringList, wet);
+        QFETCH(QStringList, shown);
+        ZoneReply reply;
+        ZoneRecord record;
+        record.fields = QueryRoomListRequest::recordFields();
+        for (int g = 0; g < 3; ++g) {
+            SoilGroup probe(5, Field(Field::LVAR, 9, QString(""), QString()));
+            probe[1].setStringData(wet.at(g));
+            probe[2].setStringData(QString::number(1200 + g));
+            record.soil << probe;
+        }
+        reply.records << record;
+        const RoomRows::Row row = RoomRows::rowOf(reply, 0);
+        QCOMPARE((QStringList{row.groundwet1, row.groundwet2, row.groundwet3}), shown);
+        QCOMPARE((QStringList{row.groundec1, row.groundec2, row.groundec3}),
+            (QStringList{"1200", "1201", "1202"}));
     }
 
     void memoryMessageOnTheWire()
