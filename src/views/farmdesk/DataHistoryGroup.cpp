@@ -21,9 +21,8 @@ constexpr PagingLimit kOnePage{1 << 20, 1};
 DataHistoryGroup::DataHistoryGroup(QObject *parent)
     : Value(parent, "history_map_group"),
       linechart1(new PagedChart(this, PagedChart::Axis::TimeOfDay, kSeries, kOnePage,
-          [this](int first, const QString &date, const PagedChart::Deliver &deliver) {
-              if (first > 1)
-                  return deliver({});
+          // The whole day comes in one reply.
+          [this](int, const QString &date, const PagedChart::Deliver &deliver) {
               auto *request = new QueryConfigMessage(this);
               request->queryTextFile(
                   dayPath(CommonInformation::get().serial(), date),
