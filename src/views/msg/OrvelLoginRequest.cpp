@@ -64,17 +64,14 @@ void OrvelLoginRequest::loginExtern(Communication *comm, const QString &usercode
         comm);
 }
 
-CloudRefresh::Ticket CloudRefresh::send(
-    int page, Communication *comm, const QString &usercode, const QString &password)
+CloudRefresh::Ticket CloudRefresh::send(int page)
 {
     const auto &ci = CommonInformation::get();
     const Ticket ticket{++sent_, page};
     page_ = page;
     auto *request = new OrvelLoginRequest(this);
-    request->loginExtern(
-        comm ? comm : HostConnection::getComm(), usercode.isNull() ? ci.usercode : usercode,
-        password.isNull() ? ci.passwd : password,
-        [this, ticket](const CloudReply &reply) { answer_(ticket, reply); }, page);
+    request->login(
+        ci.usercode, ci.passwd, [this, ticket](const CloudReply &reply) { answer_(ticket, reply); }, page);
     return ticket;
 }
 

@@ -46,17 +46,13 @@ public:
     using Answer = std::function<void(const Ticket &, const CloudReply &)>;
 
     CloudRefresh(QObject *parent, Answer answer) : QObject(parent), answer_(std::move(answer)) { }
-    // Signs in again as `CommonInformation`'s user (or `usercode` and
-    // `password` when given), asking for `page`, on `comm` or the shared connection.
-    Ticket send(int page = 1, Communication *comm = nullptr, const QString &usercode = {},
-        const QString &password = {});
+    // Signs in again as `CommonInformation`'s user over the shared connection, asking for `page`.
+    Ticket send(int page = 1);
     // Whether `ticket` was sent after the send of every answer taken so far;
     // then it is taken.
     bool newest(const Ticket &ticket);
     // The last ticket handed out.
     Ticket last() const { return {sent_, page_}; }
-    // Requests sent and not yet answered or failed.
-    int pending() const { return int(findChildren<OrvelLoginRequest *>(Qt::FindDirectChildrenOnly).size()); }
 
 private:
     Answer answer_;
