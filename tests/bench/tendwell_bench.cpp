@@ -354,29 +354,35 @@ void views()
         static_cast<long long>(after));
     report("memory growth over 2,000 view changes", 100.0 * double(after - before) / double(before), "%", 5);
 
+    // A simulated day of a screen's polls every 10 s through the stand-in:
+    // the growth of resident memory once 200 polls have warmed it up.
+    const auto day = [&](int code, const char *polls) {
+        int unheard = 0;
+        const auto poll = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                f.farm.clearHeard();
+                f.tick(10000);
+                if (!QTest::qWaitFor([&] { return !f.farm.heard(code).isEmpty(); }, 1000))
+                    ++unheard;
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        poll(200);
+        const qint64 before = residentKb();
+        poll(8640);
+        const qint64 after = residentKb();
+        std::printf("  resident memory %lld KiB before, %lld KiB after 8,640 %s\n",
+            static_cast<long long>(before), static_cast<long long>(after), polls);
+        if (unheard)
+            std::printf("  %d %s were not heard by the stand-in\n", unheard, polls);
+        return 100.0 * double(after - before) / double(before);
+    };
+
     std::printf("Memory: a simulated day of polling on the zone detail\n");
     CommonInformation::get().roomListSelectedIndex = 0;
     f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    int unanswered = 0;
-    const auto poll = [&](int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            f.farm.clearHeard();
-            f.tick(10000);
-            if (!QTest::qWaitFor([&] { return !f.farm.heard(9).isEmpty(); }, 1000))
-                ++unanswered;
-            QCoreApplication::processEvents();
-        }
-    };
-    poll(200);
-    const qint64 dayBefore = residentKb();
-    poll(8640);
-    const qint64 dayAfter = residentKb();
-    std::printf("  resident memory %lld KiB before, %lld KiB after 8,640 polls\n",
-        static_cast<long long>(dayBefore), static_cast<long long>(dayAfter));
-    if (unanswered)
-        std::printf("  %d polls were not heard by the stand-in\n", unanswered);
-    report("memory growth over a day of polling", 100.0 * double(dayAfter - dayBefore) / double(dayBefore),
-        "%", 5);
+    report("memory growth over a day of polling", day(9, "polls"), "%", 5);
 
     std::printf("Memory: a simulated day of refreshes on the livestock cloud list\n");
     auto &ci = CommonInformation::get();
@@ -386,30 +392,9 @@ void views()
     HostConnection::setServerip(ci.orvelAddr());
     HostConnection::setPort(ci.orvelPort);
     f.app->navigator()->replace(QStringLiteral("BreedingOrvelRoomListView"));
-    int unheard = 0;
-    const auto refresh = [&](int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            f.farm.clearHeard();
-            f.tick(10000);
-            if (!QTest::qWaitFor([&] { return !f.farm.heard(84).isEmpty(); }, 1000))
-                ++unheard;
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
-    refresh(200);
-    const qint64 listBefore = residentKb();
-    refresh(8640);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const qint64 listAfter = residentKb();
+    report("memory growth over a day of cloud list refreshes", day(84, "refreshes"), "%", 5);
     const int alive = int(f.view()->findChildren<OrvelLoginRequest *>().size());
-    std::printf(
-        "  resident memory %lld KiB before, %lld KiB after 8,640 refreshes; %d sign-in requests alive\n",
-        static_cast<long long>(listBefore), static_cast<long long>(listAfter), alive);
-    if (unheard)
-        std::printf("  %d refreshes were not heard by the stand-in\n", unheard);
-    report("memory growth over a day of cloud list refreshes",
-        100.0 * double(listAfter - listBefore) / double(listBefore), "%", 5);
+    std::printf("  %d sign-in requests alive\n", alive);
     report("sign-in requests alive after a day of refreshes", alive, "", 1);
 }
 
