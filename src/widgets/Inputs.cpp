@@ -116,6 +116,8 @@ void NumberInput::load(const QString &stored)
     QString shown;
     if (stored.isEmpty())
         shown = QString();
+    else if (factor_ == 1)
+        shown = stored; // an unscaled value is shown as it is stored
     else if (power == factor_)
         shown = NumberText::divide(stored, places);
     else {
