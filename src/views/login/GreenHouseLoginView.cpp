@@ -82,6 +82,10 @@ void GreenHouseLoginView::created()
         if (catalogue)
             isFirst = false;
     }
+    // A first sign-in goes to the farm's own controller, not wherever the
+    // catalogue download left the connection.
+    if (!hosted())
+        locallogin->setChecked(true);
     // Modes whose screens this build lacks are shown disabled.
     orvellogin->setEnabled(canOpen(edition_.cloudLanding));
     testlogin->setEnabled(canOpen(QStringLiteral("LocalView")));
