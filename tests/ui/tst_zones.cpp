@@ -62,6 +62,30 @@ bool signInTo(FarmFixture &f, int house)
     return f.signIn(QStringLiteral("admin"), QLatin1String(password[house - 1]));
 }
 
+// Signs in to the house and waits for the zone list's first rows.
+bool openList(FarmFixture &f, int house)
+{
+    if (!signInTo(f, house))
+        return false;
+    f.tick(300);
+    return QTest::qWaitFor([&] { return f.find(QStringLiteral("row0")) != nullptr; }, 5000);
+}
+
+// Opens the first zone's detail and waits for its first reply.
+bool openDetail(FarmFixture &f, int house)
+{
+    if (!openList(f, house) || !f.click(QStringLiteral("row0"))
+        || !QTest::qWaitFor([&] { return f.kind() == QLatin1String("RoomDetailView"); }, 5000))
+        return false;
+    f.tick(300);
+    return QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 5000);
+}
+
+QQuickItem *inFirstRow(FarmFixture &f, const char *name)
+{
+    return f.find(QLatin1String(name), f.find(QStringLiteral("row0")));
+}
+
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#FF0000");
 const QString kListGreen = QStringLiteral("#5CC93C");
@@ -75,11 +99,8 @@ private slots:
     void zoneListRows()
     {
         FarmFixture f(QStringLiteral("127.0.56"));
-        QVERIFY(signInTo(f, 1));
-        f.tick(300);
-        QTRY_VERIFY(f.find(QStringLiteral("row0")));
-        const auto inRow
-            = [&](const char *name) { return f.find(QLatin1String(name), f.find(QStringLiteral("row0"))); };
+        QVERIFY(openList(f, 1));
+        const auto inRow = [&](const char *name) { return inFirstRow(f, name); };
         // A house of another type than 3 shows light, and neither radiation nor photosynthesis.
         QVERIFY(inRow("light"));
         QVERIFY(!inRow("radiation"));
@@ -109,11 +130,8 @@ private slots:
     void zoneListRowsOfTypeThree()
     {
         FarmFixture f(QStringLiteral("127.0.57"));
-        QVERIFY(signInTo(f, 2));
-        f.tick(300);
-        QTRY_VERIFY(f.find(QStringLiteral("row0")));
-        const auto inRow
-            = [&](const char *name) { return f.find(QLatin1String(name), f.find(QStringLiteral("row0"))); };
+        QVERIFY(openList(f, 2));
+        const auto inRow = [&](const char *name) { return inFirstRow(f, name); };
         QVERIFY(!inRow("light"));
         check(f, 1,
             {
@@ -134,13 +152,7 @@ private slots:
     void zoneDetailReadings()
     {
         FarmFixture f(QStringLiteral("127.0.58"));
-        QVERIFY(signInTo(f, 1));
-        f.tick(300);
-        QTRY_VERIFY(f.find(QStringLiteral("row0")));
-        QVERIFY(f.click(QStringLiteral("row0")));
-        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
-        f.tick(300);
-        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        QVERIFY(openDetail(f, 1));
         const auto item = [&](const char *name) { return f.find(QLatin1String(name)); };
         // House type 1 shows the zone light and the extra nets, not what type 3 shows.
         for (const char *shown : {"tx_light", "extnet1_value", "extnet2_value", "tx_air_radiation"})
@@ -191,13 +203,7 @@ private slots:
     void zoneDetailOfTypeThree()
     {
         FarmFixture f(QStringLiteral("127.0.59"));
-        QVERIFY(signInTo(f, 2));
-        f.tick(300);
-        QTRY_VERIFY(f.find(QStringLiteral("row0")));
-        QVERIFY(f.click(QStringLiteral("row0")));
-        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
-        f.tick(300);
-        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        QVERIFY(openDetail(f, 2));
         const auto item = [&](const char *name) { return f.find(QLatin1String(name)); };
         for (const char *hidden : {"tx_light", "extnet1_value", "extnet2_value"})
             QVERIFY2(!item(hidden), hidden);
