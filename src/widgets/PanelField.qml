@@ -25,7 +25,7 @@ Rectangle {
         target: box.control
 
         function onFocusRequested() {
-            box.forceActiveFocus();
+            Reveal.focus(box);
         }
     }
     Text {

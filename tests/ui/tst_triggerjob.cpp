@@ -286,6 +286,11 @@ private slots:
                 QCOMPARE(v->property("tab").toInt(), 0);
                 QQuickItem *input = f.find(QLatin1String(c.focus));
                 QVERIFY2(input && input->hasActiveFocus(), c.focus);
+                // In sight above the bottom bar: the page scrolls to it.
+                const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
+                QVERIFY2(centre.y() > 0 && centre.y() < f.window()->height() * 0.9, c.focus);
+                f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                    + QStringLiteral("/screens/TriggerJobDetailView-%1.png").arg(QLatin1String(c.focus)));
             }
             QCOMPARE(*ci.config, before);
             QCOMPARE(f.kind(), QStringLiteral("TriggerJobDetailView"));
