@@ -470,11 +470,12 @@ private slots:
             QStringLiteral("http://127.0.0.2/pics/1000001/3/default.jpg"));
         for (const auto &[port, room] :
             {std::pair{"../..", "1"}, {"3550", "1/../../x"}, {"3550", "1?a=b"}, {"3550@evil", "1"},
-                {"3550", ""}, {"", "1"}, {"3550", "1#x"}, {" 3550", "1"}})
+                {"3550", ""}, {"", "1"}, {"3550", "1#x"}, {" 3550", "1"}, {"3550\n", "1"}, {"3550", "1\n"}})
             QVERIFY2(RoomItemGroup::pictureUrl("127.0.0.2", 8080, QLatin1String(port), QLatin1String(room))
                          .isEmpty(),
                 port);
         QVERIFY(RoomItemGroup::pictureUrl("evil.example/x", 80, "3550", "1").isEmpty());
+        QVERIFY(RoomItemGroup::pictureUrl("cloud.example\n", 80, "3550", "1").isEmpty());
     }
 
     // The demonstration zone's picture plays the built-in camera; others do nothing.
