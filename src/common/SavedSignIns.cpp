@@ -96,6 +96,9 @@ std::optional<QString> SavedSignIns::readPassword(const QString &file, const QSt
     const auto map = store.readToObject();
     if (!map)
         return std::nullopt;
+    // Nor is a login mode's entry ever read as a house's password.
+    if (file == cockie && isPairKey(key))
+        return QString("");
     return revealOrEmpty(map->value(key));
 }
 

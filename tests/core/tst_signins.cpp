@@ -96,6 +96,10 @@ private slots:
             std::pair(QStringLiteral("cloud"), QStringLiteral("cpw")));
         QCOMPARE(*SavedSignIns::readPair(SavedSignIns::monitor), std::pair(QString(""), QString("")));
         QCOMPARE(Properties(SavedSignIns::cockie).lines().size(), 4);
+        // Nor does such a key read a mode's password out for a house.
+        QCOMPARE(*SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("password")), QString(""));
+        QCOMPARE(
+            *SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("orvel_usercode")), QString(""));
         // A desktop host's key is the file's own in cookie.dat, where nothing else lives.
         QVERIFY(SavedSignIns::savePassword(
             SavedSignIns::cookie, QStringLiteral("usercode"), QStringLiteral("hp")));
