@@ -63,6 +63,8 @@ std::optional<Settings> readCommandLine(int argc, char **argv, int *exitCode)
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process({QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
