@@ -353,6 +353,7 @@ QByteArray response(const WsdlStyle &style, const Operation &op, const QString &
         w.writeAttribute(QStringLiteral("href"), QStringLiteral("#id0"));
         w.writeEndElement();
         w.writeEndElement();
+        w.writeNamespace(kEncoding, QStringLiteral("soapenc"));
         w.writeStartElement(QStringLiteral("multiRef"));
         w.writeAttribute(QStringLiteral("id"), QStringLiteral("id0"));
         w.writeAttribute(kEncoding, QStringLiteral("root"), QStringLiteral("0"));
