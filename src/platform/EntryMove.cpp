@@ -7,7 +7,8 @@
 
 namespace {
 // Beside the target: a copy on its way in, and the old target set aside until
-// the new one is in place. Beside the source: a copied source on its way out.
+// the new one is in place. Beside the source: the source set aside while its
+// copy takes the target's place.
 const QString kNew = QStringLiteral(".tw-new");
 const QString kOld = QStringLiteral(".tw-old");
 const QString kGone = QStringLiteral(".tw-gone");
@@ -77,9 +78,8 @@ bool swapIn(const QString &incoming, const QString &target)
 
 bool EntryMove::replace(const QString &source, const QString &target, QString *error)
 {
-    if (!exists(source)) {
+    if (!exists(source))
         return fail(error, QStringLiteral("%1 does not exist").arg(source));
-    }
     // One file system: renamed in place. (A rename across file systems would
     // copy a file straight over the target's place, so it is not tried.)
     const QStorageInfo from(QFileInfo(source).absolutePath());
