@@ -6,6 +6,8 @@
 #include "TestSuites.h"
 #include "Util.h"
 
+#include <QSslSocket>
+
 class TestCommon : public QObject {
     Q_OBJECT
 private slots:
@@ -190,14 +192,21 @@ private slots:
             QVERIFY2(!Settings::parse(text, &error), qPrintable(text));
             QVERIFY2(error.contains(key), qPrintable(error));
         }
-        // What works is taken: the map through Qt Network's TLS, the camera over rtmps.
-        s = Settings::parse(
-            QStringLiteral("map_url=https://maps.example\ndemo_camera_url=rtmps://cam.example/live\n"
-                           "catalogue_url=http://cloud.example/houseconfig.xml\n"),
+        // What works is taken: the camera over rtmps, the map through Qt
+        // Network's TLS where the system has it, else refused at start.
+        s = Settings::parse(QStringLiteral("demo_camera_url=rtmps://cam.example/live\n"
+                                           "catalogue_url=http://cloud.example/houseconfig.xml\n"),
             &error);
         QVERIFY2(s, qPrintable(error));
-        QCOMPARE(s->map_url, QStringLiteral("https://maps.example"));
         QCOMPARE(s->demo_camera_url, QStringLiteral("rtmps://cam.example/live"));
+        s = Settings::parse(QStringLiteral("map_url=https://maps.example"), &error);
+        if (QSslSocket::supportsSsl()) {
+            QVERIFY2(s, qPrintable(error));
+            QCOMPARE(s->map_url, QStringLiteral("https://maps.example"));
+        } else {
+            QVERIFY(!s);
+            QVERIFY(error.contains(QLatin1String("map_url")));
+        }
         QVERIFY(Settings::isPlainHost(QStringLiteral("cloud.example")));
         QVERIFY(Settings::isPlainHost(QStringLiteral("::1")));
         QVERIFY(!Settings::isPlainHost(QStringLiteral("a b")));
