@@ -174,6 +174,8 @@ Readings Farm::readings(const House &house, const Zone &zone, const QDateTime &n
         r.valveSeconds << QString::number(automatic && valve == zone.serial % 10 && h >= 7.25 ? 900 : 0);
     for (const QString &failed : zone.failedSensors)
         v[failed] = kFailed;
+    for (auto it = zone.pinned.cbegin(); it != zone.pinned.cend(); ++it)
+        v[it.key()] = it.value();
     return r;
 }
 
@@ -286,7 +288,9 @@ QByteArray Farm::zoneQueryReply(const House &house, const QDateTime &now) const
             w.put(percent.constData(), r.value(QLatin1String(percent)));
         }
         w.put("water_status", r.water).put("switcher_status", r.switcher);
-        w.put("comm_status", z.online() && house.online() ? QStringLiteral("1") : QStringLiteral("0"));
+        w.put("comm_status",
+            r.values.value(QStringLiteral("comm_status"),
+                z.online() && house.online() ? QStringLiteral("1") : QStringLiteral("0")));
         w.put("control_type", z.controlType);
         const QString side3 = r.value(QStringLiteral("side3_percent"));
         if (z.blankPaddedSide3)

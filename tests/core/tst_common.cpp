@@ -107,6 +107,14 @@ private slots:
         QTest::newRow("zero") << "0" << 2 << "0";
         QTest::newRow("-0") << "-0" << 1 << "0";
         QTest::newRow("word") << "abc" << 1 << "abc";
+        // Binary products stored by earlier clients show as what was typed.
+        QTest::newRow("2.3 as a product") << "229.99999999999997" << 2 << "2.3";
+        QTest::newRow("1.1 as a product") << "110.00000000000001" << 2 << "1.1";
+        QTest::newRow("0.07 as a product") << "0.7000000000000001" << 1 << "0.07";
+        QTest::newRow("negative product") << "-28.999999999999996" << 2 << "-0.29";
+        QTest::newRow("carry into a new digit") << "99.999999999999999" << 1 << "10";
+        QTest::newRow("short fraction stays exact") << "1.1" << 1 << "0.11";
+        QTest::newRow("long whole number stays exact") << "12345678901234567" << 1 << "1234567890123456.7";
     }
     void scaling()
     {

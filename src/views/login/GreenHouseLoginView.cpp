@@ -84,6 +84,11 @@ void GreenHouseLoginView::created()
         if (catalogue)
             isFirst = false;
     }
+    // A first sign-in goes to the farm's own controller, not wherever the
+    // catalogue download left the connection. The livestock phone's local box
+    // leads to a device of its own and is left to the grower.
+    if (!hosted() && edition_.localAddress.isEmpty())
+        locallogin->setChecked(true);
     // Modes whose screens this build lacks are shown disabled.
     orvellogin->setEnabled(canOpen(edition_.cloudLanding));
     testlogin->setEnabled(canOpen(QStringLiteral("LocalView")));
