@@ -88,8 +88,9 @@ struct Range {
                 step = m * mag;
                 break;
             }
-        low = std::floor(low / step) * step;
-        high = std::ceil(high / step) * step;
+        // A value on a gridline stays on it, whatever the division rounds to.
+        low = std::floor(low / step + 1e-9) * step;
+        high = std::ceil(high / step - 1e-9) * step;
         return step;
     }
 };
@@ -106,10 +107,42 @@ std::optional<double> valueOf(const HistoryRecord &r, const QString &key)
     return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 
-QString tickText(double v, double step)
+// The decimal places that a step needs: 2.5 one, 0.25 two, 20 none.
+int placesOf(double step)
 {
-    const int places = step >= 1 ? 0 : int(std::ceil(-std::log10(step)));
-    return QString::number(v, 'f', places);
+    int places = 0;
+    for (double scaled = step; places < 9; scaled *= 10, ++places)
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled))
+            break;
+    return places;
+}
+
+// A gridline's value as the shortest text that reads it exactly.
+QString tickText(double v, int places)
+{
+    QString text = QString::number(v, 'f', places);
+    if (places > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The gridlines of an axis that nice() has widened: each value and its label.
+QList<std::pair<double, QString>> ticksOf(const Range &range, double step)
+{
+    QList<std::pair<double, QString>> ticks;
+    const int places = placesOf(step);
+    // Counted from the low end, so that steps add no rounding of their own.
+    for (int k = 0;; ++k) {
+        const double v = range.low + k * step;
+        if (v > range.high + step / 2)
+            break;
+        ticks.append({v, tickText(v, places)});
+    }
+    return ticks;
 }
 } // namespace
 
@@ -131,6 +164,18 @@ void HistoryChart::setChart(PagedChart *chart)
 }
 
 QColor HistoryChart::colour(int series) { return kColours[series % std::size(kColours)]; }
+
+QStringList HistoryChart::valueLabels(double lowest, double highest)
+{
+    Range range;
+    range.add(lowest);
+    range.add(highest);
+    const double step = range.nice(5);
+    QStringList labels;
+    for (const auto &tick : ticksOf(range, step))
+        labels << tick.second;
+    return labels;
+}
 
 void HistoryChart::paint(QPainter *painter)
 {
@@ -193,10 +238,6 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
         time.low = day ? 0 : 1;
         time.high = day ? 24 * 60 : 31;
         time.any = true;
-    } else if (!day) {
-        // A month reads from its first day to its last, however few days came.
-        time.low = 1;
-        time.high = std::max(28.0, time.high);
     } else if (time.high - time.low < 1e-9) {
         time.low -= day ? 30 : 1;
         time.high += day ? 30 : 1;
@@ -213,7 +254,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
     for (int a = 0; a < 2; ++a) {
         if (!axis[a].any)
             continue;
-        for (double v = axis[a].low; v <= axis[a].high + steps[a] / 2; v += steps[a]) {
+        for (const auto &[v, text] : ticksOf(axis[a], steps[a])) {
             const double y = plot.bottom() - (v - axis[a].low) / (axis[a].high - axis[a].low) * plot.height();
             if (a == 0 || !axis[0].any) {
                 p.setPen(QPen(grid, 1));
@@ -222,8 +263,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
             p.setPen(ink);
             const QRectF label = a == 0 ? QRectF(area.left(), y - 12, leftMargin - 8, 24)
                                         : QRectF(plot.right() + 8, y - 12, rightMargin - 8, 24);
-            p.drawText(
-                label, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tickText(v, steps[a]));
+            p.drawText(label, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
         }
     }
 

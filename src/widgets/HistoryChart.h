@@ -19,6 +19,8 @@ public:
     // Draws into any painter, for the screen, a picture or a page.
     static void draw(QPainter &painter, const QRectF &area, const PagedChart &chart);
     static QColor colour(int series);
+    // The labels of a value axis that spans these values, bottom to top.
+    static QStringList valueLabels(double lowest, double highest);
 
 signals:
     void chartChanged();

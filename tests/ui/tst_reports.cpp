@@ -28,10 +28,11 @@ HistoryRecord at(int minute)
 // A chart over a fake server: pages of `page` records of a day of `total`, answered on the next turn.
 struct FakeDay {
     int total, page;
+    PagedChart::Axis axis = PagedChart::Axis::TimeOfDay;
     std::function<HistoryRecord(int)> make = at;
     QStringList asked;
     QObject owner;
-    PagedChart chart{&owner, PagedChart::Axis::TimeOfDay,
+    PagedChart chart{&owner, axis,
         {{"cb_temp", QStringLiteral("温度"), QStringLiteral("temperature"), QStringLiteral("℃"), 0}},
         {20000, 2000}, [this](int first, const QString &date, PagedChart::Deliver deliver) {
             asked << date + QLatin1Char('/') + QString::number(first);
@@ -41,6 +42,14 @@ struct FakeDay {
             QTimer::singleShot(0, &owner, [deliver, records] { deliver(records); });
         }};
     FakeDay(int t, int p) : total(t), page(p) { }
+    // A month of `t` days, one record a day.
+    FakeDay(int t, int p, PagedChart::Axis a) : total(t), page(p), axis(a), make(dayOfMonth) { }
+    static HistoryRecord dayOfMonth(int i)
+    {
+        HistoryRecord r = at(i);
+        r.values.insert(QStringLiteral("date"), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        return r;
+    }
     void run(const QString &date = QStringLiteral("20260531"))
     {
         chart.start(date);
@@ -50,6 +59,27 @@ struct FakeDay {
 };
 
 ChartReportView *chartView(FarmFixture &f) { return qobject_cast<ChartReportView *>(f.view()); }
+
+// Where the first series' line begins and ends across a drawn chart, below its legend.
+std::pair<int, int> lineSpan(const PagedChart &chart)
+{
+    QImage image(800, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    HistoryChart::draw(painter, image.rect(), chart);
+    painter.end();
+    const QColor red = HistoryChart::colour(0);
+    int first = image.width(), last = -1;
+    for (int y = 80; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - red.red()) < 30 && std::abs(c.green() - red.green()) < 30
+                && std::abs(c.blue() - red.blue()) < 30) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    return {first, last};
+}
 } // namespace
 
 class TestReports : public QObject {
@@ -121,6 +151,46 @@ private slots:
                 }
             QCOMPARE(line, !failed);
         }
+    }
+
+    // Each value label reads its gridline's value exactly.
+    void valueAxisLabels()
+    {
+        const struct {
+            double low, high;
+            QStringList labels;
+        } cases[] = {
+            {10, 22, {"10", "12.5", "15", "17.5", "20", "22.5"}},
+            {0.1, 1.2, {"0", "0.25", "0.5", "0.75", "1", "1.25"}},
+            {-1.5, 0.3, {"-1.5", "-1", "-0.5", "0", "0.5"}},
+            {0, 62000, {"0", "20000", "40000", "60000", "80000"}},
+            {0.31, 0.34, {"0.31", "0.32", "0.33", "0.34"}},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(HistoryChart::valueLabels(c.low, c.high), c.labels);
+    }
+
+    // The monthly chart's day axis spans the days shown, so that zoom and
+    // slider magnify as the daily chart's do.
+    void monthAxisFollowsTheShownDays()
+    {
+        FakeDay month(30, 100, PagedChart::Axis::DayOfMonth);
+        month.run(QStringLiteral("20260501"));
+        QCOMPARE(month.chart.shown().size(), 30);
+        month.chart.box("cb_temp")->click(true);
+        const auto whole = lineSpan(month.chart);
+        QVERIFY(whole.second - whole.first > 600);
+        month.chart.zoomIn();
+        QCOMPARE(month.chart.shown().size(), 25);
+        const auto zoomed = lineSpan(month.chart);
+        QVERIFY(std::abs(zoomed.first - whole.first) <= 2);
+        QVERIFY(std::abs(zoomed.second - whole.second) <= 2);
+        month.chart.whole();
+        month.chart.setSlider(5);
+        QCOMPARE(month.chart.shown().first().value("date"), QStringLiteral("16"));
+        const auto later = lineSpan(month.chart);
+        QVERIFY(std::abs(later.first - whole.first) <= 2);
+        QVERIFY(std::abs(later.second - whole.second) <= 2);
     }
 
     void pagesAfterZoomAreAppended()
