@@ -6,6 +6,7 @@
 #include "HistoryChart.h"
 #include "PagedChart.h"
 #include "Platform.h"
+#include "PrintJob.h"
 #include "SaveDialog.h"
 #include "TestSuites.h"
 
@@ -59,6 +60,22 @@ struct FakeDay {
 };
 
 ChartReportView *chartView(FarmFixture &f) { return qobject_cast<ChartReportView *>(f.view()); }
+
+// The pages of a PDF file, as its page objects count them; -1 when it is no PDF.
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-"))
+        return -1;
+    int pages = 0;
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")).globalMatch(QString::fromLatin1(pdf));
+    for (; it.hasNext(); it.next())
+        ++pages;
+    return pages;
+}
 
 // Where the first series' line begins and ends across a drawn chart, below its legend.
 std::pair<int, int> lineSpan(const PagedChart &chart)
@@ -191,6 +208,34 @@ private slots:
         const auto later = lineSpan(month.chart);
         QVERIFY(std::abs(later.first - whole.first) <= 2);
         QVERIFY(std::abs(later.second - whole.second) <= 2);
+    }
+
+    // A print job fits each picture to the page's width and goes on over as
+    // many pages as its height needs.
+    void printJobFillsPages()
+    {
+        QTemporaryDir dir;
+        const struct {
+            QSize picture;
+            int pages;
+        } cases[] = {{{1600, 1000}, 1}, {{1000, 1400}, 1}, {{1000, 1500}, 2}, {{1000, 5000}, 4}};
+        for (const auto &c : cases) {
+            const QString path
+                = dir.filePath(QStringLiteral("%1x%2.pdf").arg(c.picture.width()).arg(c.picture.height()));
+            QImage picture(c.picture, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            PrintJob job = PrintJob::toFile(path);
+            job.add(picture);
+            QString error;
+            QVERIFY2(job.send(&error), qPrintable(error));
+            QCOMPARE(pdfPages(path), c.pages);
+        }
+        PrintJob nowhere = PrintJob::toFile(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+        nowhere.add(QImage(100, 100, QImage::Format_RGB32));
+        QString error;
+        QVERIFY(!nowhere.send(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!PrintJob::toPrinter(QStringLiteral("no such printer")).send(&error));
     }
 
     void pagesAfterZoomAreAppended()
@@ -343,15 +388,37 @@ private slots:
         QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("文件无法保存")));
         QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok")));
 
-        // Printing ends as a PDF.
+        // Print: the print dialog offers this machine's printers and a PDF
+        // file; the job goes through the printer path into the file.
         target = dir.filePath(QStringLiteral("chart.pdf"));
+        suggested.clear();
         QVERIFY(f.click(QStringLiteral("print")));
-        QFile pdf(target);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
-        // Cancelled: nothing.
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        const QStringList printers = PrintJob::printers();
+        QCOMPARE(f.popup(QStringLiteral("PrintDialog"))->property("destinations").toStringList(),
+            QStringList(printers) << QStringLiteral("打印为 PDF 文件"));
+        QVERIFY(
+            f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("printer%1").arg(printers.size())));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("ok")));
+        QTRY_COMPARE(suggested, QStringList{QStringLiteral("202605-1号温室2区.pdf")});
+        QTRY_VERIFY(!f.popup(QStringLiteral("PrintDialog")));
+        QCOMPARE(pdfPages(target), 1);
+        // A cancel in either dialog prints nothing.
+        QFile::remove(target);
+        QVERIFY(f.click(QStringLiteral("print")));
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("cancel")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("PrintDialog")));
+        QCOMPARE(suggested.size(), 1);
         target.clear();
         QVERIFY(f.click(QStringLiteral("print")));
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        QVERIFY(
+            f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("printer%1").arg(printers.size())));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("ok")));
+        QTRY_COMPARE(suggested.size(), 2);
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+        QVERIFY(!f.popup(QStringLiteral("MessageBox")));
         SaveDialog::setChooser({});
 
         // Leaving during the wait does not cancel the export.
