@@ -144,6 +144,46 @@ QList<std::pair<double, QString>> ticksOf(const Range &range, double step)
     }
     return ticks;
 }
+// The time axis of the records shown, minutes of the day or days of the month:
+// widens `time` to what the axis spans and gives its ticks, whole hours or
+// days, about six of them, none outside the day or before the first.
+QList<std::pair<double, QString>> timeTicksOf(Range &time, bool day)
+{
+    if (!time.any) {
+        time.low = day ? 0 : 1;
+        time.high = day ? 24 * 60 : 31;
+        time.any = true;
+    } else if (time.high - time.low < 1e-9) {
+        time.low -= day ? 30 : 0.5;
+        time.high += day ? 30 : 0.5;
+    }
+    const double span = time.high - time.low;
+    const double unit = day ? 60 : 1;
+    double every = unit;
+    for (double m : {1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0})
+        if (span / (m * unit) <= 6) {
+            every = m * unit;
+            break;
+        }
+    if (!day)
+        every = std::max(1.0, std::ceil(span / 6));
+    else if (span <= 90)
+        every = span <= 30 ? 5 : 15;
+    QList<std::pair<double, QString>> ticks;
+    for (int k = int(std::ceil(time.low / every - 1e-9));; ++k) {
+        const double t = k * every;
+        if (t > time.high + 1e-9)
+            break;
+        if (t < (day ? 0 : 1) || (day && t > 24 * 60))
+            continue;
+        ticks.append({t,
+            day ? QStringLiteral("%1:%2")
+                      .arg(int(t) / 60 % 24 + (int(t) == 1440 ? 24 : 0), 2, 10, QLatin1Char('0'))
+                      .arg(int(t) % 60, 2, 10, QLatin1Char('0'))
+                : QStringLiteral("%1日").arg(int(t))});
+    }
+    return ticks;
+}
 } // namespace
 
 HistoryChart::HistoryChart(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
@@ -164,6 +204,17 @@ void HistoryChart::setChart(PagedChart *chart)
 }
 
 QColor HistoryChart::colour(int series) { return kColours[series % std::size(kColours)]; }
+
+QStringList HistoryChart::timeLabels(double first, double last, bool timeOfDay)
+{
+    Range time;
+    time.add(first);
+    time.add(last);
+    QStringList labels;
+    for (const auto &tick : timeTicksOf(time, timeOfDay))
+        labels << tick.second;
+    return labels;
+}
 
 QStringList HistoryChart::valueLabels(double lowest, double highest)
 {
@@ -234,14 +285,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
     }
     const double steps[2] = {axis[0].nice(5), axis[1].nice(5)};
     const bool day = chart.axis() == PagedChart::Axis::TimeOfDay;
-    if (!time.any) {
-        time.low = day ? 0 : 1;
-        time.high = day ? 24 * 60 : 31;
-        time.any = true;
-    } else if (time.high - time.low < 1e-9) {
-        time.low -= day ? 30 : 1;
-        time.high += day ? 30 : 1;
-    }
+    const QList<std::pair<double, QString>> timeTicks = timeTicksOf(time, day);
 
     const double leftMargin = 76, rightMargin = axis[1].any ? 86 : 24, bottomMargin = 44;
     const QRectF plot(area.left() + leftMargin, top, area.width() - leftMargin - rightMargin,
@@ -267,30 +311,13 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
         }
     }
 
-    // Time ticks: whole hours or days, about six of them.
     const double span = time.high - time.low;
-    const double unit = day ? 60 : 1;
-    double every = unit;
-    for (double m : {1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0})
-        if (span / (m * unit) <= 6) {
-            every = m * unit;
-            break;
-        }
-    if (!day)
-        every = std::max(1.0, std::ceil(span / 6));
-    else if (span <= 90)
-        every = span <= 30 ? 5 : 15;
     const auto xOf = [&](double t) { return plot.left() + (t - time.low) / span * plot.width(); };
-    for (double t = std::ceil(time.low / every) * every; t <= time.high + 1e-9; t += every) {
+    for (const auto &[t, text] : timeTicks) {
         const double x = xOf(t);
         p.setPen(QPen(grid, 1));
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         p.setPen(ink);
-        const QString text = day
-            ? QStringLiteral("%1:%2")
-                  .arg(int(t) / 60 % 24 + (int(t) == 1440 ? 24 : 0), 2, 10, QLatin1Char('0'))
-                  .arg(int(t) % 60, 2, 10, QLatin1Char('0'))
-            : QStringLiteral("%1日").arg(int(t));
         p.drawText(QRectF(x - 50, plot.bottom() + 6, 100, 30), Qt::AlignHCenter | Qt::AlignTop, text);
     }
 

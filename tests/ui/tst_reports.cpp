@@ -185,6 +185,16 @@ private slots:
         };
         for (const auto &c : cases)
             QCOMPARE(HistoryChart::valueLabels(c.low, c.high), c.labels);
+
+        // The time axis: whole hours or days, never one outside the day or the month.
+        QCOMPARE(HistoryChart::timeLabels(0, 1439, true),
+            (QStringList{"00:00", "04:00", "08:00", "12:00", "16:00", "20:00"}));
+        QCOMPARE(HistoryChart::timeLabels(0, 0, true), (QStringList{"00:00", "00:15", "00:30"}));
+        QCOMPARE(HistoryChart::timeLabels(1, 1, false), QStringList{"1日"});
+        QCOMPARE(HistoryChart::timeLabels(1, 31, false),
+            (QStringList{"5日", "10日", "15日", "20日", "25日", "30日"}));
+        QCOMPARE(
+            HistoryChart::timeLabels(16, 20, false), (QStringList{"16日", "17日", "18日", "19日", "20日"}));
     }
 
     // The monthly chart's day axis spans the days shown, so that zoom and
