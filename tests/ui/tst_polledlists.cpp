@@ -150,7 +150,14 @@ private slots:
         QCOMPARE(twelfth->property("control").toString(), QStringLiteral("手动"));
         QCOMPARE(list->property("contentY").toReal(), place);
 
-        // The finger goes down, the next refresh lands, the finger comes up.
+        // The finger goes down, the next refresh lands, the finger comes up. A
+        // slow (sanitized) build may take longer than a press-and-hold for the
+        // round trip: the finger counts as a tap however long it stays.
+        bool tapHandler = false;
+        for (QObject *child : twelfth->children())
+            if (child->inherits("QQuickTapHandler"))
+                tapHandler = child->setProperty("longPressThreshold", 60.0);
+        QVERIFY(tapHandler);
         f.settle();
         const QPoint at = twelfth->mapToScene(QPointF(twelfth->width() / 2, twelfth->height() / 2)).toPoint();
         QTest::mousePress(f.window(), Qt::LeftButton, {}, at);
