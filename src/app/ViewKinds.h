@@ -30,4 +30,5 @@ QUrl viewForm(const QString &kind);
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_HomeLightPlugin)                                                      \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_LightPlugin)                                                          \
     Q_IMPORT_QML_PLUGIN(Tendwell_Views_WindowPlugin)                                                         \
-    Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmDeskPlugin)
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_FarmDeskPlugin)                                                       \
+    Q_IMPORT_QML_PLUGIN(Tendwell_Views_SharedPlugin)

@@ -51,6 +51,22 @@ void PagedChart::start(const QString &date)
     ask();
 }
 
+void PagedChart::startWhole(const QString &date)
+{
+    const int run = ++run_;
+    fetch_(1, date, [this, run, date](const QList<HistoryRecord> &records) {
+        if (run != run_)
+            return;
+        all_data = records;
+        mapdata = records;
+        startDataIndex = 0;
+        offset = 1 + int(records.size());
+        pages_ = 1;
+        target_date = date;
+        emit shownChanged();
+    });
+}
+
 void PagedChart::ask()
 {
     const int run = run_;

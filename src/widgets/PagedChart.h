@@ -41,6 +41,10 @@ public:
 
     // A date reported by the calendar: starts a new run with record 1.
     void start(const QString &date);
+    // Asks for a date whose records come whole in one reply. What is shown stays
+    // until that reply replaces it, an empty one included; a reply to an earlier
+    // request is dropped.
+    void startWhole(const QString &date);
     void zoomIn(); // scaleline
     void whole(); // getback
     Q_INVOKABLE void setSlider(double value); // percent_select, 0 to 10

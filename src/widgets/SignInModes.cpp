@@ -33,8 +33,8 @@ SignInModes::Mode SignInModes::mode(const std::array<ToggleValue *, 3> &boxes)
     return Mode::Default;
 }
 
-void SignInModes::send(Mode m, QObject *context, const QString &typed, const QString &user,
-    const QString &password, std::function<void(const LoginReply &)> house,
+void SignInModes::send(Mode m, const QString &localAddress, QObject *context, const QString &typed,
+    const QString &user, const QString &password, std::function<void(const LoginReply &)> house,
     std::function<void(const CloudReply &)> cloud)
 {
     auto &ci = CommonInformation::get();
@@ -52,7 +52,7 @@ void SignInModes::send(Mode m, QObject *context, const QString &typed, const QSt
         (new OrvelLoginRequest(context))->login(user, password, std::move(cloud));
         return;
     case Mode::Local:
-        HostConnection::setServerip(ci.settings.local_address);
+        HostConnection::setServerip(localAddress);
         [[fallthrough]];
     case Mode::Default:
         ci.isOnOrvel = false;

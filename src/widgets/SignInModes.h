@@ -20,11 +20,12 @@ enum class Mode { Local, Cloud, Monitor, Default };
 // The ticked box's mode; none ticked is the house at the address the connection holds.
 Mode mode(const std::array<ToggleValue *, 3> &boxes);
 // Sends the sign-in of `m` with the trimmed, lower-cased user and password:
-// the cloud's (84) for Cloud, a house's (40) for Local (on the farm network's
-// address) and Default. The multi-house mode sends nothing: it records the user
-// as typed and saves the pair.
-void send(Mode m, QObject *context, const QString &typed, const QString &user, const QString &password,
-    std::function<void(const LoginReply &)> house, std::function<void(const CloudReply &)> cloud);
+// the cloud's (84) for Cloud, a house's (40) for Local (at `localAddress`, the
+// port unchanged) and Default. The multi-house mode sends nothing: it records
+// the user as typed and saves the pair.
+void send(Mode m, const QString &localAddress, QObject *context, const QString &typed, const QString &user,
+    const QString &password, std::function<void(const LoginReply &)> house,
+    std::function<void(const CloudReply &)> cloud);
 } // namespace SignInModes
 
 // The phone-shaped sign-in form that the login screens share: user and

@@ -1,7 +1,12 @@
 #include "CommonInformation.h"
 #include "FarmFixture.h"
+#include "QueryRoomListRequest.h"
+#include "RoomListView.h"
 #include "RoomMemory.h"
 #include "TestSuites.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 QAbstractItemModel *model(const FarmFixture &f, const char *name)
@@ -38,7 +43,7 @@ private slots:
         HostConnection::setPort(3553);
         f.type(QStringLiteral("usercode"), QStringLiteral(" MuAdmin "));
         f.type(QStringLiteral("userpass"), QStringLiteral("mu6688"));
-        QVERIFY(f.click(QStringLiteral("locallogin")));
+        // No box ticked: the farm network's controller that the login set at its creation.
         QVERIFY(f.click(QStringLiteral("bt_login")));
         QTRY_COMPARE(f.kind(), QStringLiteral("BreadingRoomListView"));
         QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04007muadmin06mu6688"));
@@ -49,6 +54,12 @@ private slots:
         auto *rows = model(f, "roomlist");
         QTRY_COMPARE(rows->rowCount(), 3);
         QCOMPARE(role(rows, 1, "name"), QStringLiteral("2号畜禽舍"));
+        // Each pen shows its three soil probes.
+        QVERIFY(role(rows, 1, "groundwet1").endsWith(QLatin1String("% ")));
+        QVERIFY(role(rows, 1, "groundwet3").endsWith(QLatin1Char('%')));
+        QVERIFY(!role(rows, 1, "groundec2").isEmpty());
+        // The list lays its rows out on the next frame.
+        QTRY_VERIFY(f.find(QStringLiteral("groundwet")));
 
         QMetaObject::invokeMethod(f.control("roomlist"), "choose", Q_ARG(int, 2));
         QTRY_COMPARE(f.kind(), QStringLiteral("FarmView"));
@@ -77,6 +88,72 @@ private slots:
         const int polls = f.farm.heard(308).size();
         f.tick(6000);
         QCOMPARE(f.farm.heard(308).size(), polls);
+    }
+
+    void localBoxSignsInOnTheDevice()
+    {
+        FarmFixture f(QStringLiteral("127.0.153"), {}, 8080, QStringLiteral("livestock-phone"));
+        QVERIFY(f.started);
+        // A controller on the device itself, at a port of this test's own.
+        QTcpServer device;
+        QVERIFY(device.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+        QStringList asked;
+        connect(&device, &QTcpServer::newConnection, &device, [&] {
+            while (QTcpSocket *s = device.nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [&asked, s] {
+                    if (s->canReadLine())
+                        asked << QString::fromLatin1(s->readLine()).trimmed();
+                    s->readAll();
+                });
+        });
+        QVERIFY(startPhone(f));
+        QCOMPARE(HostConnection::getServerAddr(), f.farm.options().address);
+        HostConnection::setPort(device.serverPort());
+        f.type(QStringLiteral("usercode"), QStringLiteral("muadmin"));
+        f.type(QStringLiteral("userpass"), QStringLiteral("mu6688"));
+        QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(HostConnection::getServerAddr(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(HostConnection::getPort(), device.serverPort());
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY(asked.first().contains(QLatin1String("/tarnwick/greenhouse/mobile/Request?wsdl")));
+        QVERIFY(f.farm.heard(40).isEmpty());
+        // Unticked again, the next sign-in goes where the last one went.
+        QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QCOMPARE(HostConnection::getServerAddr(), QStringLiteral("127.0.0.1"));
+        QVERIFY(f.farm.heard(40).isEmpty());
+    }
+
+    void soilProbesOfAZoneRow_data()
+    {
+        QTest::addColumn<QStringList>("wet");
+        QTest::addColumn<QStringList>("shown");
+        // The hundredths are cut, not rounded; the third probe has no blank after it.
+        QTest::newRow("worked") << QStringList{"567", "599", "1000"} << QStringList{"5.6% ", "5.9% ", "10%"};
+        QTest::newRow("below a tenth") << QStringList{"5", "0", "9"} << QStringList{"0% ", "0% ", "0%"};
+        QTest::newRow("empty") << QStringList{"", "", ""} << QStringList{"0% ", "0% ", "0%"};
+        // A failed probe is a fault, not 655.3%.
+        QTest::newRow("failed") << QStringList{"65535", "100", "65535"} << QStringList{"故障", "1% ", "故障"};
+    }
+    void soilProbesOfAZoneRow()
+    {
+        QFETCH(QStringList, wet);
+        QFETCH(QStringList, shown);
+        ZoneReply reply;
+        ZoneRecord record;
+        record.fields = QueryRoomListRequest::recordFields();
+        for (int g = 0; g < 3; ++g) {
+            SoilGroup probe(5, Field(Field::LVAR, 9, QString(""), QString()));
+            probe[1].setStringData(wet.at(g));
+            probe[2].setStringData(QString::number(1200 + g));
+            record.soil << probe;
+        }
+        reply.records << record;
+        const RoomRows::Row row = RoomRows::rowOf(reply, 0);
+        QCOMPARE((QStringList{row.groundwet1, row.groundwet2, row.groundwet3}), shown);
+        QCOMPARE((QStringList{row.groundec1, row.groundec2, row.groundec3}),
+            (QStringList{"1200", "1201", "1202"}));
     }
 
     void memoryMessageOnTheWire()

@@ -168,6 +168,34 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(history->property("datagrid").toList().size(), rows);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
+
+        // A query that gets no reply, or a cut one, changes nothing.
+        auto *chart = part(history, "linechart1");
+        const QVariantList shown = history->property("datagrid").toList();
+        const QDate day = QDate::fromString(today, QStringLiteral("yyyyMMdd"));
+        const QString yesterday = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        standin::ReplyRule lost;
+        lost.code = 10;
+        for (const auto kind : {standin::ReplyRule::Hang, standin::ReplyRule::Cut}) {
+            lost.kind = kind;
+            lost.bytes = 40;
+            f.farm.addRule(lost);
+            const int asked = f.farm.heard(10).size();
+            date->setProperty("text", yesterday);
+            QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+            QTRY_COMPARE(f.farm.heard(10).size(), asked + 1);
+            QTest::qWait(100);
+            QCOMPARE(history->property("datagrid").toList(), shown);
+            QCOMPARE(chart->property("date").toString(), today);
+        }
+        // The next reply replaces the day shown; a day without a file shows no records.
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(chart->property("date").toString(), yesterday);
+        QCOMPARE(history->property("datagrid").toList().size(), 144);
+        date->setProperty("text", day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_VERIFY(history->property("datagrid").toList().isEmpty());
+        QCOMPARE(chart->property("totalCount").toInt(), 0);
     }
 
     void loginChecksTheShownForm()
@@ -284,6 +312,42 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(f.farm.heard(308).size(), after);
         QTRY_COMPARE(f.farm.heard(9).size(), rooms + 3);
+    }
+
+    void aPickMovesOnlyTheGasPoll()
+    {
+        FarmFixture f(QStringLiteral("127.0.192"), {}, 8080, QStringLiteral("livestock-desktop"));
+        QVERIFY(f.started);
+        // A camera whose stream no server offers: what counts is that it stays playing.
+        f.farm.farm().house(6)->cameras
+            = {{QStringLiteral("1号猪舍"), QStringLiteral("rtmp://127.0.0.1:9/live"), QStringLiteral("pen")}};
+        auto *win = qobject_cast<MainWIndow *>(signInDesk(f, {1366, 768}));
+        QVERIFY(win);
+        QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
+        QTRY_VERIFY(f.find(QStringLiteral("room2")));
+        QTRY_COMPARE(f.farm.heard(9).size(), 1);
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QTRY_VERIFY(win->playing());
+        const QString stream = win->streamUrl();
+        const int generation = win->generation();
+
+        // Picks 4 s apart: the zone list still asks every 5 s, the camera plays on.
+        const QString rooms[] = {QStringLiteral("room0"), QStringLiteral("room1"), QStringLiteral("room2")};
+        for (int i = 0; i < 3; ++i) {
+            f.tick(4000);
+            QVERIFY(f.click(rooms[i]));
+            QTRY_COMPARE(f.farm.heard(308).size(), i + 1);
+            f.tick(1000);
+            QTRY_COMPARE(f.farm.heard(9).size(), i + 2);
+            QVERIFY(win->playing());
+            QCOMPARE(win->streamUrl(), stream);
+            QCOMPARE(win->generation(), generation);
+            QCOMPARE(CommonInformation::get().cameras.size(), 1);
+        }
+        QCOMPARE(CommonInformation::get().serial(), QStringLiteral("3"));
+        // The camera list of the house stays for steering.
+        QVERIFY(f.click(QStringLiteral("btn_left")));
+        QTRY_COMPARE(f.farm.heard(53).size(), 1);
     }
 
     void zoneRowRecord()

@@ -656,8 +656,8 @@ private slots:
         // The pig house listens on the fourth controller port.
         HostConnection::setPort(3553);
         const QList<Row> house = {
+            // No box ticked: the farm network's controller.
             {.start = "",
-                .before = {"locallogin"},
                 .typed = {{"usercode", "muadmin"}, {"userpass", "mu6688"}},
                 .control = "bt_login",
                 .expect = "BreadingRoomListView"},

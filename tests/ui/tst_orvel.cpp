@@ -123,7 +123,7 @@ private slots:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.rootContext()->setContextProperty(QStringLiteral("houseRows"), &rows);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tendwell.Views.Window\n"
+        component.setData("import QtQuick\nimport Tendwell.Views.Shared\n"
                           "ListView { width: 1200; height: 200; model: houseRows;"
                           " delegate: RoomBaseItemListRender {} }",
             QUrl());

@@ -125,16 +125,16 @@ private slots:
         QVERIFY(press(f, QStringLiteral("saveuser")));
         alertShows(f, QStringLiteral("更新失败:用户已存在"));
 
-        // Delete removes the selected row's user, whatever the code input holds.
+        // Delete removes the user whose code stands in the input, trimmed and lower-cased.
         QTRY_VERIFY(f.find(QStringLiteral("datagrid2_row2")));
         QVERIFY(press(f, QStringLiteral("datagrid2_row2")));
         QCOMPARE(f.control("userid")->property("text").toString(), QStringLiteral("guest"));
-        typeIn(f, QStringLiteral("userid"), QStringLiteral("admin"));
+        typeIn(f, QStringLiteral("userid"), QStringLiteral(" Li "));
         QVERIFY(press(f, QStringLiteral("deleteuser")));
         alertShows(f, QStringLiteral("更新成功"));
-        QVERIFY(f.farm.heard(43).last().message.startsWith(QStringLiteral("043205guest")));
-        QVERIFY(f.farm.farm().house(1)->user(QStringLiteral("admin")));
-        QVERIFY(!f.farm.farm().house(1)->user(QStringLiteral("guest")));
+        QVERIFY(f.farm.heard(43).last().message.startsWith(QStringLiteral("043202li")));
+        QVERIFY(!f.farm.farm().house(1)->user(QStringLiteral("li")));
+        QVERIFY(f.farm.farm().house(1)->user(QStringLiteral("guest")));
     }
 
     void onlyASupervisorActs()
@@ -247,11 +247,15 @@ private slots:
         QCOMPARE(f.control("lb_userhouses")->property("text").toString(),
             f.farm.farm().house(1)->name + QLatin1Char(',') + f.farm.farm().house(2)->name + QLatin1Char(',')
                 + f.farm.farm().house(3)->name);
+        // Delete removes the user whose code stands in the input, not the selected row's.
+        QVERIFY(f.farm.farm().account(QStringLiteral("xiao")));
+        typeIn(f, QStringLiteral("userid"), QStringLiteral(" Xiao "));
         QVERIFY(press(f, QStringLiteral("deleteuser")));
         boxShows(f, QStringLiteral("更新成功"), QStringLiteral("更新成功"));
-        QVERIFY(f.farm.heard(82).last().message.startsWith(QStringLiteral("082209farmadmin07zhaoyun")));
+        QVERIFY(f.farm.heard(82).last().message.startsWith(QStringLiteral("082209farmadmin04xiao")));
         QVERIFY(f.farm.heard(82).last().message.endsWith(QStringLiteral("000061,2,3,")));
-        QVERIFY(!f.farm.farm().account(QStringLiteral("zhaoyun")));
+        QVERIFY(!f.farm.farm().account(QStringLiteral("xiao")));
+        QVERIFY(f.farm.farm().account(QStringLiteral("zhaoyun")));
     }
 };
 TW_TEST_SUITE(TestUserAdmin);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
 import Tendwell.Widgets
+import Tendwell.Views.Shared
 import Tendwell.Views.Farm
 
 FarmView {

@@ -21,18 +21,14 @@ constexpr PagingLimit kOnePage{1 << 20, 1};
 DataHistoryGroup::DataHistoryGroup(QObject *parent)
     : Value(parent, "history_map_group"),
       linechart1(new PagedChart(this, PagedChart::Axis::TimeOfDay, kSeries, kOnePage,
-          [this](int first, const QString &date, const PagedChart::Deliver &deliver) {
-              if (first > 1)
-                  return deliver({});
+          // The whole day comes in one reply.
+          [this](int, const QString &date, const PagedChart::Deliver &deliver) {
               auto *request = new QueryConfigMessage(this);
               request->queryTextFile(
                   dayPath(CommonInformation::get().serial(), date),
-                  [this, deliver](const QString &text) {
-                      deliver(read(text));
-                      emit datagridChanged();
-                  },
+                  [deliver](const QString &text) { deliver(read(text)); },
                   // A day without a file has no records.
-                  [this] { emit datagridChanged(); });
+                  [deliver] { deliver({}); });
           }))
 {
     linechart1->setObjectName(QStringLiteral("linechart1"));
@@ -47,6 +43,7 @@ DataHistoryGroup::DataHistoryGroup(QObject *parent)
     linechart1->box("cx_temperature")->setChecked(true);
     linechart1->box("cx_wet")->setChecked(true);
     connect(btn_inquiry, &ActionValue::triggered, this, &DataHistoryGroup::inquiry);
+    connect(linechart1, &PagedChart::shownChanged, this, &DataHistoryGroup::datagridChanged);
     connect(btn_close, &ActionValue::triggered, this, [this] { setVisible(false); });
 }
 
@@ -61,8 +58,8 @@ void DataHistoryGroup::inquiry()
     if (CommonInformation::get().serial().isEmpty() || (readable_ && !readable_())
         || !eight.match(tx_end_date->text()).hasMatch())
         return;
-    linechart1->start(tx_end_date->text());
-    emit datagridChanged();
+    // The chart and the grid keep what they show until the reply replaces it.
+    linechart1->startWhole(tx_end_date->text());
 }
 
 QList<HistoryRecord> DataHistoryGroup::read(const QString &text)

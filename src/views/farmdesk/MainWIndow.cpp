@@ -114,6 +114,14 @@ void MainWIndow::onHouseChoosed(const QString &remote)
     roomlogin->setVisible(true);
 }
 
+void MainWIndow::clearCards()
+{
+    // A zone's readings never pass for another zone's.
+    for (WinSensorGroup *card :
+        {sensor_tempertaure, sensor_wet, sensor_co2, sensor_light, sensor_nh4, sensor_h2s})
+        card->setData(QString(), QString(), {}, card->kind());
+}
+
 void MainWIndow::clearHouse()
 {
     // Nothing of the house or zone shown before may pass for the next one's.
@@ -122,9 +130,7 @@ void MainWIndow::clearHouse()
     ++zoneEpoch_;
     roomlist->setSelected(-1);
     CommonInformation::get().setSerial(QString());
-    for (WinSensorGroup *card :
-        {sensor_tempertaure, sensor_wet, sensor_co2, sensor_light, sensor_nh4, sensor_h2s})
-        card->setData(QString(), QString(), {}, card->kind());
+    clearCards();
     stop();
     current_video_index = -1;
     CommonInformation::get().cameras.clear();
@@ -185,11 +191,11 @@ void MainWIndow::pick(int row)
     if (!reading() || row < 0 || row >= roomlist->rowCount())
         return;
     auto &ci = CommonInformation::get();
+    // Only the serial and the gas poll follow the pick: the camera plays on and
+    // the zone list keeps its rhythm.
     const QString serial = roomlist->at(row).serial;
-    if (serial != ci.serial()) {
-        clearHouse();
-        rooms_.resume();
-    }
+    if (serial != ci.serial())
+        clearCards();
     roomlist->setSelected(row);
     ci.setSerial(serial);
     ci.roomListSelectedIndex = row;

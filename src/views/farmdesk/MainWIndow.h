@@ -106,6 +106,7 @@ private:
     void play();
     void stop();
     void steer(const QString &command);
+    void clearCards();
     void clearHouse();
     void notice(const QString &text, const QString &title);
 

@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Tendwell.Style
 import Tendwell.Widgets
 import Tendwell.Video
-import Tendwell.Views.Farm
-import Tendwell.Views.Window
+import Tendwell.Views.Shared
 import Tendwell.Views.FarmDesk
 
 MainWIndow {

@@ -124,7 +124,7 @@ void WinLogin::button1_clickHandler()
     // The multi-house sign-in records its user and stays, like a local one: this
     // edition has no screen to go to but the main window.
     SignInModes::send(
-        m, this, userInput()->text(), user, password,
+        m, ci.settings.local_address, this, userInput()->text(), user, password,
         [this, m](const LoginReply &reply) { onLoginBack(m, reply); },
         [this, user, password](const CloudReply &reply) { onOrvelLoginBack(user, password, reply); });
 }

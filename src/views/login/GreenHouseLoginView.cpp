@@ -17,12 +17,14 @@
 
 GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent)
     : GreenHouseLoginView(
-        parent, {QStringLiteral("RoomListView"), QStringLiteral("OrvelRoomListView"), false})
+        parent, {QStringLiteral("RoomListView"), QStringLiteral("OrvelRoomListView"), false, {}})
 { }
 
 BreedingLogin::BreedingLogin(QQuickItem *parent)
-    : GreenHouseLoginView(
-        parent, {QStringLiteral("BreadingRoomListView"), QStringLiteral("BreedingOrvelRoomListView"), true})
+    : GreenHouseLoginView(parent,
+        // The phone's local box reaches a controller on the device itself.
+        {QStringLiteral("BreadingRoomListView"), QStringLiteral("BreedingOrvelRoomListView"), true,
+            QStringLiteral("127.0.0.1")})
 { }
 
 GreenHouseLoginView::GreenHouseLoginView(QQuickItem *parent, Edition edition)
@@ -172,8 +174,8 @@ void GreenHouseLoginView::bt_login_clickHandler()
     }
     const SignInModes::Mode m = mode();
     SignInModes::send(
-        m, this, usercode->text(), user, password,
-        [this, m](const LoginReply &reply) { onHouseReply(m, reply); },
+        m, edition_.localAddress.isEmpty() ? ci.settings.local_address : edition_.localAddress, this,
+        usercode->text(), user, password, [this, m](const LoginReply &reply) { onHouseReply(m, reply); },
         [this, user, password](const CloudReply &reply) {
             onCloudReply(user, password, reply.responseCode, reply.usertype, reply.houses);
         });

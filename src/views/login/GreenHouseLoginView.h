@@ -34,6 +34,7 @@ protected:
     struct Edition {
         QString houseLanding, cloudLanding;
         bool httpCatalogue = false; // fetched over HTTP at every start
+        QString localAddress; // of the local box's controller; empty: the farm network's
     };
     GreenHouseLoginView(QQuickItem *parent, Edition edition);
     void created() override;

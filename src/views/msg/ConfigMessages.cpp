@@ -96,7 +96,8 @@ void QueryConfigMessage::queryTextFile(
     send([callback = std::move(callback), failed = std::move(failed)](const QByteArray &reply) {
         const auto text = fileText(reply);
         if (!text) {
-            if (failed)
+            // A refusal answers that there is no such file; a cut reply answers nothing.
+            if (failed && reply.startsWith("rr"))
                 failed();
             return;
         }

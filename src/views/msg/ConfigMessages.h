@@ -19,8 +19,8 @@ public:
     // menu opened, once the configuration has arrived.
     static void reload();
     // Fetches any text file; the callback gets the reply from its tenth character on.
-    // A refusal ("err…", such as a file that does not exist) or a cut reply is
-    // no file text: it goes to `failed` instead.
+    // A refusal ("err…", such as a file that does not exist) goes to `failed`
+    // instead; a cut or short reply goes nowhere.
     void queryTextFile(const QString &path, std::function<void(const QString &)> callback,
         std::function<void()> failed = {});
 

@@ -117,8 +117,8 @@ void UserAdminView::remove()
 {
     if (!supervisor_ || !datagrid2->hasSelection())
         return;
-    // The selected row's user, whatever the input holds by now.
-    const QString code = datagrid2->selectedText(kId);
+    // The user whose code stands in the input, like a change.
+    const QString code = userid->normalised();
     const QString password = userpasswd->normalised();
     const QString name = username->text().trimmed();
     whenReady([=, this] { send(QStringLiteral("2"), code, password, name, QStringLiteral("0")); });

@@ -26,10 +26,17 @@ Rectangle {
     required property string photosynthesis
     required property string photosynthesis_color
     required property bool torvane
+    required property bool soil
+    required property string groundwet1
+    required property string groundwet2
+    required property string groundwet3
+    required property string groundec1
+    required property string groundec2
+    required property string groundec3
 
     objectName: "row" + index
     width: ListView.view ? ListView.view.width : 0
-    height: 190
+    height: soil ? 290 : 190
     radius: Theme.radius
     border.width: 1
     border.color: Theme.line
@@ -141,6 +148,87 @@ Rectangle {
             tone: row.photosynthesis_color
             large: false
             Layout.fillWidth: true
+        }
+    }
+    // The three soil probes, first to third: humidity on one line, conductivity on the next.
+    Rectangle {
+        visible: row.soil
+        x: Theme.pad
+        y: 180
+        width: parent.width - 2 * Theme.pad
+        height: 1
+        color: Theme.line
+    }
+    RowLayout {
+        objectName: "groundwet"
+        visible: row.soil
+        x: Theme.pad
+        y: 190
+        width: parent.width - 2 * Theme.pad
+        spacing: 8
+
+        Text {
+            text: "土壤湿度"
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.muted
+            Layout.preferredWidth: 130
+            Layout.alignment: Qt.AlignBaseline
+        }
+        Repeater {
+            model: [row.groundwet1, row.groundwet2, row.groundwet3]
+
+            Text {
+                required property string modelData
+                required property int index
+
+                objectName: "groundwet" + (index + 1)
+                text: modelData
+                font.family: Theme.font
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: modelData === "故障" ? "#FF0000" : Theme.text
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBaseline
+            }
+        }
+    }
+    RowLayout {
+        objectName: "groundec"
+        visible: row.soil
+        x: Theme.pad
+        y: 234
+        width: parent.width - 2 * Theme.pad
+        spacing: 8
+
+        Text {
+            text: "土壤电导率"
+            font.family: Theme.font
+            font.pixelSize: Theme.fontSmall
+            color: Theme.muted
+            Layout.preferredWidth: 130
+            Layout.alignment: Qt.AlignBaseline
+        }
+        Repeater {
+            model: [row.groundec1, row.groundec2, row.groundec3]
+
+            Text {
+                required property string modelData
+                required property int index
+
+                objectName: "groundec" + (index + 1)
+                text: modelData
+                font.family: Theme.font
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: modelData === "故障" ? "#FF0000" : Theme.text
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBaseline
+            }
         }
     }
     TapHandler {

@@ -2,6 +2,7 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "NumberText.h"
 #include "Platform.h"
 #include "QueryRoomListRequest.h"
 #include "ZoneTexts.h"
@@ -20,10 +21,13 @@ QVariant RoomRows::data(const QModelIndex &index, int role) const
     const Row &r = rows_[size_t(index.row())];
     const QString *fields[] = {&r.name, &r.serial, &r.comm, &r.comm_color, &r.control, &r.control_color,
         &r.temperature, &r.tem_color, &r.wet, &r.wet_color, &r.light, &r.light_color, &r.co2, &r.co2_color,
-        &r.radiation, &r.radiation_color, &r.photosynthesis, &r.photosynthesis_color};
+        &r.radiation, &r.radiation_color, &r.photosynthesis, &r.photosynthesis_color, &r.groundwet1,
+        &r.groundwet2, &r.groundwet3, &r.groundec1, &r.groundec2, &r.groundec3};
     const int i = role - Qt::UserRole;
     if (i == int(std::size(fields)))
         return torvane;
+    if (i == int(std::size(fields)) + 1)
+        return soil;
     return i >= 0 && i < int(std::size(fields)) ? QVariant(*fields[i]) : QVariant();
 }
 
@@ -31,11 +35,13 @@ QHash<int, QByteArray> RoomRows::roleNames() const
 {
     static const char *const names[] = {"name", "serial", "comm", "comm_color", "control", "control_color",
         "temperature", "tem_color", "wet", "wet_color", "light", "light_color", "co2", "co2_color",
-        "radiation", "radiation_color", "photosynthesis", "photosynthesis_color"};
+        "radiation", "radiation_color", "photosynthesis", "photosynthesis_color", "groundwet1", "groundwet2",
+        "groundwet3", "groundec1", "groundec2", "groundec3"};
     QHash<int, QByteArray> roles;
     for (int i = 0; i < int(std::size(names)); ++i)
         roles.insert(Qt::UserRole + i, names[i]);
     roles.insert(Qt::UserRole + int(std::size(names)), "torvane");
+    roles.insert(Qt::UserRole + int(std::size(names)) + 1, "soil");
     return roles;
 }
 
@@ -73,17 +79,37 @@ RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i, const QString
         reply.extra.value(ZoneExtraLists::photosynthesis, i).value_or(QString("")), 0, kBlack, kRed);
     r.photosynthesis = photo.text;
     r.photosynthesis_color = photo.color;
+    // The soil probes: humidity with a blank after the first two, for one line; conductivity as
+    // sent. A failed probe reads as a fault, not as 655.3%.
+    QString *wets[] = {&r.groundwet1, &r.groundwet2, &r.groundwet3};
+    QString *ecs[] = {&r.groundec1, &r.groundec2, &r.groundec3};
+    for (int g = 0; g < 3; ++g) {
+        const SoilGroup probe = z.soil.value(g);
+        const QString wet = probe.value(1).getData(), ec = probe.value(2).getData();
+        *wets[g] = NumberText::isFault(wet)
+            ? ZoneTexts::reading(wet, 0, kBlack, kRed).text
+            : soilWet(wet) + (g < 2 ? QStringLiteral("% ") : QStringLiteral("%"));
+        *ecs[g] = ZoneTexts::reading(ec, 0, kBlack, kRed).text;
+    }
     return r;
+}
+
+QString RoomRows::soilWet(const QString &field)
+{
+    const QString percent = NumberText::divide(field, 1);
+    const auto whole = NumberText::whole(percent);
+    return whole ? NumberText::divide(*whole, 1) : percent;
 }
 
 RoomListView::RoomListView(QQuickItem *parent)
     : RoomListView(parent,
         {&timeout, QStringLiteral("RoomListView"), QStringLiteral("RoomDetailView"), QStringLiteral("号区"),
-            {}, {}, true, true})
+            {}, {}, true, true, false})
 { }
 
 RoomListView::RoomListView(QQuickItem *parent, Edition edition) : View(parent), edition_(std::move(edition))
 {
+    roomlist->soil = edition_.soilProbes;
     home->setIcon(QStringLiteral("home"));
     upd_pwd->setIcon(QStringLiteral("key"));
     bt_exit->setIcon(QStringLiteral("exit"));
@@ -183,5 +209,5 @@ BreadingRoomListView::BreadingRoomListView(QQuickItem *parent)
     : RoomListView(parent,
         {&timeout, QStringLiteral("BreadingRoomListView"), QStringLiteral("FarmView"),
             QStringLiteral("号畜禽舍"), QStringLiteral("号畜禽舍一览"), QStringLiteral("畜禽舍一览"), false,
-            false})
+            false, true})
 { }

@@ -17,7 +17,7 @@ public:
     struct Row {
         QString name, serial, comm, comm_color, control, control_color, temperature, tem_color, wet,
             wet_color, light, light_color, co2, co2_color, radiation, radiation_color, photosynthesis,
-            photosynthesis_color;
+            photosynthesis_color, groundwet1, groundwet2, groundwet3, groundec1, groundec2, groundec3;
         bool operator==(const Row &) const = default;
     };
     using PolledRows::PolledRows;
@@ -30,8 +30,11 @@ public:
     Q_INVOKABLE void choose(int row) { emit chosen(row); }
     const std::vector<Row> &rows() const { return rows_; }
     static Row rowOf(const ZoneReply &reply, qsizetype i, const QString &suffix = QStringLiteral("号区"));
+    // A soil probe's humidity in tenths of a per cent, cut to whole tenths: "567" shows "5.6".
+    static QString soilWet(const QString &field);
 
     bool torvane = false;
+    bool soil = false; // the rows show their soil probes
 
 signals:
     void chosen(int row);
@@ -80,6 +83,7 @@ protected:
         QString self, detail, rowSuffix, titleSuffix, plainTitle;
         bool weatherStation = true;
         bool monitorSwitch = true; // the switch button also leads to the local monitor
+        bool soilProbes = false; // each row shows its zone's soil probes
     };
     RoomListView(QQuickItem *parent, Edition edition);
     void created() override;

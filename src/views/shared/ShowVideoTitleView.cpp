@@ -28,7 +28,7 @@ void ShowVideoTitleView::alert(
     shown->modal_ = modal;
     shown->closed_ = std::move(closed);
     QQmlComponent component(
-        engine, QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/Views/Video/ShowVideoTitleViewForm.qml")));
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/Views/Shared/ShowVideoTitleViewForm.qml")));
     QObject *made
         = component.createWithInitialProperties({{QStringLiteral("pop"), QVariant::fromValue(shown)}});
     auto *item = qobject_cast<QQuickItem *>(made);

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
-import Tendwell.Views.Farm
+import Tendwell.Views.Shared
 
 // One quantity of a livestock zone: its main value large, its channels below.
 Rectangle {

@@ -2,7 +2,7 @@ import QtQuick
 import Tendwell.Style
 import Tendwell.Widgets
 import Tendwell.Video
-import Tendwell.Views.Video
+import Tendwell.Views.Shared
 
 // Fills its parent: a modal pop-up blocks what lies beneath; the frame can be
 // dragged within the parent.
