@@ -212,7 +212,8 @@ QByteArray Farm::memoryReply(const House &house, const Zone &zone, const QDateTi
 
 std::optional<QString> Farm::dayFile(const House &house, const QString &path, const QDateTime &now) const
 {
-    static const QRegularExpression shape(QStringLiteral("^data/(\\d{1,9})/(\\d{4})/(\\d{8})\\.dat$"));
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("data/(\\d{1,9})/(\\d{4})/(\\d{8})\\.dat")));
     const QRegularExpressionMatch m = shape.match(path);
     if (!m.hasMatch() || m.captured(3).left(4) != m.captured(2))
         return std::nullopt;

@@ -5,7 +5,8 @@
 namespace {
 const QRegularExpression &decimal()
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*")));
     return re;
 }
 

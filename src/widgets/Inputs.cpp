@@ -19,7 +19,8 @@ std::optional<double> lineValue(const QString &t)
 {
     if (t.isEmpty())
         return 0.0;
-    static const QRegularExpression re(QStringLiteral("^(\\d*)(\\.\\d*)?$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d*)(\\.\\d*)?")));
     const auto m = re.match(t);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).size() <= 1))
         return std::nullopt;

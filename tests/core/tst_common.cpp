@@ -6,6 +6,8 @@
 #include "TestSuites.h"
 #include "Util.h"
 
+#include <QSslSocket>
+
 class TestCommon : public QObject {
     Q_OBJECT
 private slots:
@@ -178,6 +180,10 @@ private slots:
             {QStringLiteral("cloud_web_port=0"), QStringLiteral("cloud_web_port")},
             {QStringLiteral("auth_code=12345"), QStringLiteral("auth_code")},
             {QStringLiteral("map_url=ftp://x"), QStringLiteral("map_url")},
+            // Refused at start rather than failing without a word later.
+            {QStringLiteral("catalogue_url=https://cloud.example/houseconfig.xml"),
+                QStringLiteral("catalogue_url")},
+            {QStringLiteral("demo_camera_url=http://cam.example/live"), QStringLiteral("demo_camera_url")},
             {QStringLiteral("colour=red"), QStringLiteral("colour")},
             {QStringLiteral("[General]"), QStringLiteral("line 1")},
             {QStringLiteral("novalue"), QStringLiteral("line 1")},
@@ -186,10 +192,26 @@ private slots:
             QVERIFY2(!Settings::parse(text, &error), qPrintable(text));
             QVERIFY2(error.contains(key), qPrintable(error));
         }
+        // What works is taken: the camera over rtmps, the map through Qt
+        // Network's TLS where the system has it, else refused at start.
+        s = Settings::parse(QStringLiteral("demo_camera_url=rtmps://cam.example/live\n"
+                                           "catalogue_url=http://cloud.example/houseconfig.xml\n"),
+            &error);
+        QVERIFY2(s, qPrintable(error));
+        QCOMPARE(s->demo_camera_url, QStringLiteral("rtmps://cam.example/live"));
+        s = Settings::parse(QStringLiteral("map_url=https://maps.example"), &error);
+        if (QSslSocket::supportsSsl()) {
+            QVERIFY2(s, qPrintable(error));
+            QCOMPARE(s->map_url, QStringLiteral("https://maps.example"));
+        } else {
+            QVERIFY(!s);
+            QVERIFY(error.contains(QLatin1String("map_url")));
+        }
         QVERIFY(Settings::isPlainHost(QStringLiteral("cloud.example")));
         QVERIFY(Settings::isPlainHost(QStringLiteral("::1")));
         QVERIFY(!Settings::isPlainHost(QStringLiteral("a b")));
         QVERIFY(!Settings::isPlainHost(QStringLiteral("host:80")));
+        QVERIFY(!Settings::isPlainHost(QStringLiteral("cloud.example\n")));
     }
 };
 TW_TEST_SUITE(TestCommon);

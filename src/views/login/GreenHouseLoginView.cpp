@@ -133,7 +133,7 @@ void GreenHouseLoginView::download()
     HostConnection::setServerip(ci.orvelAddr());
     HostConnection::setPort(PortDefine::baseport);
     auto *request = new DownloadHouseUI(this);
-    request->download([this](const QList<Field> &fields) { onDownloaded(fields.value(1).getData()); });
+    request->download([this](const QList<Field> &, bool stored) { onDownloaded(stored); });
     connect(request, &QObject::destroyed, this, [this] { setDownloading(false); });
 }
 
@@ -145,10 +145,12 @@ void GreenHouseLoginView::img_upd_clickHandler()
     download();
 }
 
-void GreenHouseLoginView::onDownloaded(const QString &catalogue)
+void GreenHouseLoginView::onDownloaded(bool stored)
 {
     setDownloading(false);
-    const bool passed = HouseTypeUtils::isCatalogueText(catalogue) && HouseTypeUtils::loadHouseTypeStrings();
+    // Success only once the file is written: a folder that is full or locked
+    // keeps the old catalogue, and the user learns that the download failed.
+    const bool passed = stored && HouseTypeUtils::loadHouseTypeStrings();
     if (isFirst) {
         isFirst = false;
         return;
