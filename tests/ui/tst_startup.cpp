@@ -147,8 +147,8 @@ private slots:
         client.kill();
         client.waitForFinished(3000);
         QVERIFY(loaded.contains("libQt6Quick"));
-        for (const char *library :
-            {"libavformat", "libavcodec", "libQt6Charts", "libQt6Widgets", "libtw_video"})
+        for (const char *library : {"libavformat", "libavcodec", "libQt6Charts", "libQt6Widgets",
+                 "libQt6PrintSupport", "libtw_video", "libtw_print"})
             QVERIFY2(!loaded.contains(library), library);
     }
 
