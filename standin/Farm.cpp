@@ -174,6 +174,8 @@ Readings Farm::readings(const House &house, const Zone &zone, const QDateTime &n
         r.valveSeconds << QString::number(automatic && valve == zone.serial % 10 && h >= 7.25 ? 900 : 0);
     for (const QString &failed : zone.failedSensors)
         v[failed] = kFailed;
+    for (auto it = zone.pinned.cbegin(); it != zone.pinned.cend(); ++it)
+        v[it.key()] = it.value();
     return r;
 }
 
@@ -212,7 +214,8 @@ QByteArray Farm::memoryReply(const House &house, const Zone &zone, const QDateTi
 
 std::optional<QString> Farm::dayFile(const House &house, const QString &path, const QDateTime &now) const
 {
-    static const QRegularExpression shape(QStringLiteral("^data/(\\d{1,9})/(\\d{4})/(\\d{8})\\.dat$"));
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("data/(\\d{1,9})/(\\d{4})/(\\d{8})\\.dat")));
     const QRegularExpressionMatch m = shape.match(path);
     if (!m.hasMatch() || m.captured(3).left(4) != m.captured(2))
         return std::nullopt;
@@ -285,7 +288,9 @@ QByteArray Farm::zoneQueryReply(const House &house, const QDateTime &now) const
             w.put(percent.constData(), r.value(QLatin1String(percent)));
         }
         w.put("water_status", r.water).put("switcher_status", r.switcher);
-        w.put("comm_status", z.online() && house.online() ? QStringLiteral("1") : QStringLiteral("0"));
+        w.put("comm_status",
+            r.values.value(QStringLiteral("comm_status"),
+                z.online() && house.online() ? QStringLiteral("1") : QStringLiteral("0")));
         w.put("control_type", z.controlType);
         const QString side3 = r.value(QStringLiteral("side3_percent"));
         if (z.blankPaddedSide3)

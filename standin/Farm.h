@@ -50,6 +50,9 @@ struct Zone {
     QMap<QString, int>
         drives; // "innet", "outnet", "sidewin", "skywin", "inwarm", "side3", "extnet1", "extnet2"
     QSet<QString> failedSensors; // wire names whose reading is "65535"; "gndtemp3" names probe 3
+    // Wire names (as failedSensors, and "comm_status") whose value is sent as it stands in place of
+    // the simulated one, for trying how a screen shows a given reading.
+    QMap<QString, QString> pinned;
     QSet<QString> faultyDrives; // drive names whose status is "2"
     int channels = 3; // measuring channels of a livestock zone's memory
     bool blankPaddedSide3 = false; // sends the second screen's position padded with blanks

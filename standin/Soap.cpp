@@ -19,13 +19,17 @@ struct StyleName {
     WsdlStyle::Binding binding;
     bool imported;
     bool qualified;
+    bool proxied = false;
+    bool byReference = false;
 };
 constexpr StyleName kStyles[] = {
     {"doc", WsdlStyle::Document, false, true},
     {"doc-import", WsdlStyle::Document, true, true},
+    {"doc-proxied", WsdlStyle::Document, true, true, true},
     {"doc-unqualified", WsdlStyle::Document, false, false},
     {"rpc", WsdlStyle::RpcLiteral, false, false},
     {"encoded", WsdlStyle::RpcEncoded, false, false},
+    {"encoded-multiref", WsdlStyle::RpcEncoded, false, false, false, true},
 };
 
 void writeSchemaBody(QXmlStreamWriter &w, const WsdlStyle &style, bool cloud)
@@ -62,8 +66,9 @@ void writeSchemaBody(QXmlStreamWriter &w, const WsdlStyle &style, bool cloud)
 QString WsdlStyle::name() const
 {
     for (const auto &s : kStyles)
-        if (s.binding == binding
-            && (binding != Document || (s.imported == importedSchema && s.qualified == qualified)))
+        if (s.binding == binding && s.byReference == byReference
+            && (binding != Document
+                || (s.imported == importedSchema && s.qualified == qualified && s.proxied == proxied)))
             return QLatin1String(s.name);
     return QStringLiteral("doc");
 }
@@ -76,6 +81,8 @@ std::optional<WsdlStyle> WsdlStyle::parse(const QString &name)
             style.binding = s.binding;
             style.importedSchema = s.imported;
             style.qualified = s.qualified;
+            style.proxied = s.proxied;
+            style.byReference = s.byReference;
             return style;
         }
     return std::nullopt;
@@ -171,7 +178,10 @@ QByteArray wsdl(const WsdlStyle &style, bool cloud, const QString &ownLocation)
             w.writeStartElement(kXsd, QStringLiteral("schema"));
             w.writeEmptyElement(kXsd, QStringLiteral("import"));
             w.writeAttribute(QStringLiteral("namespace"), kNamespace);
-            w.writeAttribute(QStringLiteral("schemaLocation"), QStringLiteral("Request?xsd=1"));
+            w.writeAttribute(QStringLiteral("schemaLocation"),
+                style.proxied ? QStringLiteral(
+                    "http://controller.invalid:8080/tarnwick/greenhouse/mobile/Request?xsd=1")
+                              : QStringLiteral("Request?xsd=1"));
             w.writeEndElement();
         } else {
             writeSchemaBody(w, style, cloud);
@@ -338,11 +348,26 @@ QByteArray response(const WsdlStyle &style, const Operation &op, const QString &
         w.writeStartElement(kNamespace, resultName(style, op));
     else
         w.writeStartElement(resultName(style, op));
-    if (style.binding == WsdlStyle::RpcEncoded)
+    if (style.byReference) {
+        // The result after the response, by reference, as some rpc/encoded servers send it.
+        w.writeAttribute(QStringLiteral("href"), QStringLiteral("#id0"));
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeNamespace(kEncoding, QStringLiteral("soapenc"));
+        w.writeStartElement(QStringLiteral("multiRef"));
+        w.writeAttribute(QStringLiteral("id"), QStringLiteral("id0"));
+        w.writeAttribute(kEncoding, QStringLiteral("root"), QStringLiteral("0"));
+        w.writeAttribute(kEnvelope, QStringLiteral("encodingStyle"), kEncoding);
         w.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:string"));
-    w.writeCharacters(result);
-    w.writeEndElement();
-    w.writeEndElement();
+        w.writeCharacters(result);
+        w.writeEndElement();
+    } else {
+        if (style.binding == WsdlStyle::RpcEncoded)
+            w.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:string"));
+        w.writeCharacters(result);
+        w.writeEndElement();
+        w.writeEndElement();
+    }
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();

@@ -14,10 +14,14 @@ struct WsdlStyle {
     Binding binding = Document;
     bool importedSchema = false; // document style: the schema is a separate document
     bool qualified = true; // document style: elementFormDefault
+    // The imported schema named by a host and port of its own, as a server
+    // behind a proxy names it; the host does not resolve.
+    bool proxied = false;
+    bool byReference = false; // rpc/encoded: the result sent as an href to a multiRef
     QString location; // the address that the description names; empty: the server's own
 
     QString name() const;
-    // "doc", "doc-import", "doc-unqualified", "rpc", "encoded"
+    // "doc", "doc-import", "doc-proxied", "doc-unqualified", "rpc", "encoded", "encoded-multiref"
     static std::optional<WsdlStyle> parse(const QString &name);
     static QStringList names();
 };

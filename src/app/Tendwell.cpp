@@ -3,6 +3,7 @@
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "Device.h"
+#include "EntryMove.h"
 #include "HouseTypeUtils.h"
 #include "Navigator.h"
 #include "Platform.h"
@@ -10,7 +11,6 @@
 #include "ViewKinds.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -93,22 +93,21 @@ QString Tendwell::firstKind(int edition)
 
 void Tendwell::moveStoredFiles()
 {
-    const QDir from(Device::privateStorageFolder());
+    const QString storage = Device::privateStorageFolder();
+    const QDir from(storage);
     if (!from.exists())
         return;
     const QString to = Properties::configFolder();
     QDir().mkpath(to);
+    EntryMove::tidy(storage, to);
     for (const QFileInfo &entry :
-        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString target = to + entry.fileName();
-        const QFileInfo existing(target);
-        if (existing.isDir() && !existing.isSymLink())
-            QDir(target).removeRecursively();
-        else if (existing.exists() || existing.isSymLink())
-            QFile::remove(target);
-        // An entry that cannot be moved stays; it must not keep the client from starting.
-        if (!QFile::rename(entry.absoluteFilePath(), target))
-            qWarning("could not move %s into the configuration folder", qPrintable(entry.fileName()));
+        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // An entry that cannot be moved stays where it is, and so does the one
+        // it would replace; the client starts all the same.
+        QString error;
+        if (!EntryMove::replace(entry.absoluteFilePath(), to + entry.fileName(), &error))
+            qWarning("could not move %s into the configuration folder: %s", qPrintable(entry.fileName()),
+                qPrintable(error));
     }
 }
 

@@ -28,20 +28,19 @@ bool handOver(const QStringList &arguments)
     socket.connectToServer(instanceName());
     if (!socket.waitForConnected(300))
         return false;
-    socket.write(arguments.join(QChar(0x1f)).toUtf8() + '\n');
+    // One line, each argument in base 64: an argument may hold any character.
+    QByteArrayList encoded;
+    for (const QString &argument : arguments)
+        encoded << argument.toUtf8().toBase64();
+    socket.write(encoded.join(' ') + '\n');
     socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
     return true;
 }
 
-struct Launch {
-    Settings settings;
-    QStringList arguments;
-};
-
 // Reads the command line and the settings before any window system is asked
 // for, so that --help, --version and a bad settings file need no display.
-std::optional<Launch> readCommandLine(int argc, char **argv, int *exitCode)
+std::optional<Settings> readCommandLine(int argc, char **argv, int *exitCode)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tendwell"));
@@ -55,9 +54,19 @@ std::optional<Launch> readCommandLine(int argc, char **argv, int *exitCode)
         QStringLiteral("Read settings from <file> (default: settings.ini beside the program)."),
         QStringLiteral("file"));
     parser.addOption(settingsOption);
-    parser.addPositionalArgument(
-        QStringLiteral("win"), QStringLiteral("Started by a desktop host program."), QStringLiteral("[win]"));
-    parser.process(app);
+    parser.addPositionalArgument(QStringLiteral("win"),
+        QStringLiteral("Started by a desktop host program (anywhere among the arguments)."),
+        QStringLiteral("[win]"));
+    // What the client does not know it leaves alone: a host program may pass
+    // what it likes, and Qt takes its own options (-platform, -reverse) later.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process({QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     const QString path = parser.isSet(settingsOption)
         ? parser.value(settingsOption)
@@ -82,15 +91,15 @@ std::optional<Launch> readCommandLine(int argc, char **argv, int *exitCode)
     }
 #endif
     *exitCode = 0;
-    return Launch{*settings, parser.positionalArguments()};
+    return settings;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     int exitCode = 0;
-    const auto launch = readCommandLine(argc, argv, &exitCode);
-    if (!launch)
+    const auto settings = readCommandLine(argc, argv, &exitCode);
+    if (!settings)
         return exitCode;
 
     QGuiApplication app(argc, argv);
@@ -98,7 +107,9 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationDomain(QStringLiteral("marlowbay.tarnwick.com"));
     QGuiApplication::setApplicationVersion(QStringLiteral("3.5.3"));
 
-    const QStringList arguments = launch->arguments;
+    // Every argument goes to the invocation handler, known or not ("win" may
+    // stand anywhere); Qt has taken its own out by now.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (handOver(arguments))
         return 0;
 
@@ -106,7 +117,7 @@ int main(int argc, char **argv)
     font.setPixelSize(30);
     QGuiApplication::setFont(font);
 
-    Tendwell tendwell({launch->settings, arguments});
+    Tendwell tendwell({*settings, arguments});
     QLocalServer server;
     QLocalServer::removeServer(instanceName());
     server.listen(instanceName());
@@ -115,8 +126,12 @@ int main(int argc, char **argv)
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [&tendwell, peer] {
                 if (!peer->canReadLine())
                     return;
-                const QString line = QString::fromUtf8(peer->readLine()).chopped(1);
-                tendwell.onInvokeEvent(line.isEmpty() ? QStringList() : line.split(QChar(0x1f)));
+                const QByteArray line = peer->readLine().chopped(1);
+                QStringList arguments;
+                if (!line.isEmpty())
+                    for (const QByteArray &argument : line.split(' '))
+                        arguments << QString::fromUtf8(QByteArray::fromBase64(argument));
+                tendwell.onInvokeEvent(arguments);
                 peer->deleteLater();
             });
         }

@@ -35,20 +35,21 @@ public:
     bool standalone = true;
     std::optional<int> n_width, n_height;
 
-    // Signed-in user and house
-    QString usercode, passwd, usertype;
+    // Signed-in user and house. The empty texts are not null: a null text
+    // would leave its field out of a message sent before any sign-in.
+    QString usercode{""}, passwd{""}, usertype{""};
     QString loginType = QStringLiteral("0");
     bool isOnOrvel = false;
-    QString wifiAddress;
+    QString wifiAddress{""};
     int housetype = 0;
     int houseid = 0;
     HouseTypeString house_type_ui_Strings;
 
     // Cloud account
     int orvelPort = 3550;
-    QString orvelUserCode, orvelUserPwd, orvelHouses;
+    QString orvelUserCode{""}, orvelUserPwd{""}, orvelHouses;
     // The account's own user type, put back when the user leaves a house for the cloud list.
-    QString orvelUserType;
+    QString orvelUserType{""};
 
     // `status` of the zone list: set by a local-monitor sign-in and never
     // cleared; the zone list then leads back to the local monitor.

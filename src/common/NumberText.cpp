@@ -5,7 +5,8 @@
 namespace {
 const QRegularExpression &decimal()
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*")));
     return re;
 }
 
@@ -22,6 +23,43 @@ QString tidy(bool negative, QString whole, QString fraction)
         out.prepend(QLatin1Char('-'));
     return out;
 }
+
+// Earlier clients stored binary products such as 229.99999999999997 for a typed
+// 2.3. A fraction carrying more significant digits than a double holds exactly is
+// such a product: it is rounded to 15 significant digits, which gives back what
+// was typed. Whole numbers and shorter fractions stay exact.
+void roundProduct(QString &whole, QString &fraction)
+{
+    constexpr int kDigits = 15;
+    QString digits = whole + fraction;
+    const qsizetype first = [&] {
+        for (qsizetype i = 0; i < digits.size(); ++i)
+            if (digits[i] != QLatin1Char('0'))
+                return i;
+        return digits.size();
+    }();
+    qsizetype end = digits.size();
+    while (end > first && digits[end - 1] == QLatin1Char('0'))
+        --end;
+    if (fraction.isEmpty() || end - first <= kDigits)
+        return;
+    const qsizetype cut = first + kDigits;
+    bool up = digits[cut].unicode() >= '5';
+    for (qsizetype i = cut; i < digits.size(); ++i)
+        digits[i] = QLatin1Char('0');
+    for (qsizetype i = cut - 1; up && i >= 0; --i) {
+        if (digits[i] == QLatin1Char('9')) {
+            digits[i] = QLatin1Char('0');
+            continue;
+        }
+        digits[i] = QChar(digits[i].unicode() + 1);
+        up = false;
+    }
+    if (up)
+        digits.prepend(QLatin1Char('1'));
+    whole = digits.left(digits.size() - fraction.size());
+    fraction = digits.right(fraction.size());
+}
 } // namespace
 
 QString NumberText::divide(const QString &text, int places)
@@ -31,8 +69,11 @@ QString NumberText::divide(const QString &text, int places)
     const auto m = decimal().match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return text;
-    QString digits = m.captured(2) + m.captured(3);
-    int point = int(m.captured(2).size()) - places;
+    QString whole = m.captured(2);
+    QString fraction = m.captured(3);
+    roundProduct(whole, fraction);
+    QString digits = whole + fraction;
+    int point = int(whole.size()) - places;
     if (point < 0) {
         digits.prepend(QString(-point, QLatin1Char('0')));
         point = 0;

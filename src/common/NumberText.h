@@ -9,7 +9,9 @@ inline const QString kFault = QStringLiteral("65535");
 inline bool isFault(const QString &text) { return text == kFault; }
 
 // text / 10^places in its shortest decimal form; "" reads as 0; a text that is
-// not a decimal number is returned as it came.
+// not a decimal number is returned as it came. A fraction of more than 15
+// significant digits, a binary product that earlier clients stored
+// (229.99999999999997 for 2.3), is first rounded to 15 of them.
 QString divide(const QString &text, int places);
 // text * 10^places for a decimal text, or none when it is no number or has more places.
 std::optional<QString> multiply(const QString &text, int places);

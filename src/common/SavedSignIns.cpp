@@ -49,10 +49,22 @@ bool SavedSignIns::isPasswordKey(const QString &file, const QString &key)
         && key != QLatin1String(monitor.user);
 }
 
+// The keys of the login modes' pairs: a house's password key never takes one
+// of them, so that a server's ids cannot overwrite another saved sign-in.
+bool SavedSignIns::isPairKey(const QString &key)
+{
+    for (const Pair &pair : {local, cloud, monitor})
+        if (key == QLatin1String(pair.user) || key == QLatin1String(pair.password))
+            return true;
+    return false;
+}
+
+// Only a user code or a key is refused for the characters that the file
+// cannot hold; a password goes in protected, which holds none of them.
 bool SavedSignIns::savePair(const Pair &pair, const QString &user, const QString &password)
 {
     auto map = readMap(cockie);
-    if (!unsafe(user) && !unsafe(password)) {
+    if (!unsafe(user)) {
         map->insert(QLatin1String(pair.user), user);
         map->insert(QLatin1String(pair.password), Secrets::protect(password));
     }
@@ -62,7 +74,7 @@ bool SavedSignIns::savePair(const Pair &pair, const QString &user, const QString
 bool SavedSignIns::savePassword(const QString &file, const QString &key, const QString &password)
 {
     auto map = readMap(file);
-    if (!key.isEmpty() && !unsafe(key) && !unsafe(password))
+    if (!key.isEmpty() && !unsafe(key) && !(file == cockie && isPairKey(key)))
         map->insert(key, Secrets::protect(password));
     return writeMap(file, map);
 }
@@ -84,6 +96,9 @@ std::optional<QString> SavedSignIns::readPassword(const QString &file, const QSt
     const auto map = store.readToObject();
     if (!map)
         return std::nullopt;
+    // Nor is a login mode's entry ever read as a house's password.
+    if (file == cockie && isPairKey(key))
+        return QString("");
     return revealOrEmpty(map->value(key));
 }
 

@@ -35,6 +35,7 @@ public:
     static std::optional<QMap<QString, QString>> readHandOver();
 
     static bool isPasswordKey(const QString &file, const QString &key);
+    static bool isPairKey(const QString &key);
 };
 
 // The version record.

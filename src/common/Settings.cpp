@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QUrl>
 
 bool Settings::isPlainHost(const QString &host)
@@ -11,9 +12,9 @@ bool Settings::isPlainHost(const QString &host)
         return false;
     if (!QHostAddress(host).isNull())
         return true;
-    static const QRegularExpression name(
-        QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression name(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?=.*[A-Za-z])[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*")));
     return name.match(host).hasMatch();
 }
 
@@ -40,12 +41,18 @@ std::optional<Settings> Settings::parse(const QString &text, QString *error)
         *error = message;
         return std::nullopt;
     };
-    const auto url = [](const QString &value) {
+    // An address of one of these schemes on a plain host.
+    const auto url = [](const QString &value, std::initializer_list<const char *> schemes) {
         const QUrl u(value, QUrl::StrictMode);
-        return u.isValid() && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https"))
-            && isPlainHost(u.host());
+        if (!u.isValid() || !isPlainHost(u.host()))
+            return false;
+        for (const char *scheme : schemes)
+            if (u.scheme() == QLatin1String(scheme))
+                return true;
+        return false;
     };
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    static const QRegularExpression sixDigits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{6}")));
     for (QString line : text.split(QLatin1Char('\n'))) {
         ++lineNo;
         line = line.trimmed();
@@ -78,16 +85,23 @@ std::optional<Settings> Settings::parse(const QString &text, QString *error)
             if (!ok || port < 1 || port > 65535)
                 return bad(QStringLiteral("must be a port from 1 to 65535"));
             s.cloud_web_port = port;
-        } else if (key == QLatin1String("catalogue_url") || key == QLatin1String("map_url")
-            || key == QLatin1String("demo_camera_url")) {
-            if (!value.isEmpty() && !url(value)
-                && !(
-                    key == QLatin1String("demo_camera_url") && QUrl(value).scheme() == QLatin1String("rtmp")))
+        } else if (key == QLatin1String("catalogue_url")) {
+            // The catalogue's download speaks plain HTTP only.
+            if (!value.isEmpty() && !url(value, {"http"}))
+                return bad(QStringLiteral("must be an http address (https is not supported)"));
+            s.catalogue_url = value;
+        } else if (key == QLatin1String("map_url")) {
+            // The map is shown through Qt Network, which speaks https only with a TLS backend.
+            if (!value.isEmpty() && !url(value, {"http", "https"}))
                 return bad(QStringLiteral("must be an http or https address"));
-            (key == QLatin1String("catalogue_url")    ? s.catalogue_url
-                    : key == QLatin1String("map_url") ? s.map_url
-                                                      : s.demo_camera_url)
-                = value;
+            if (QUrl(value).scheme() == QLatin1String("https") && !QSslSocket::supportsSsl())
+                return bad(QStringLiteral("https needs TLS, which this system lacks; use an http address"));
+            s.map_url = value;
+        } else if (key == QLatin1String("demo_camera_url")) {
+            // The camera player plays RTMP streams only.
+            if (!value.isEmpty() && !url(value, {"rtmp", "rtmps"}))
+                return bad(QStringLiteral("must be an rtmp or rtmps address"));
+            s.demo_camera_url = value;
         } else if (key == QLatin1String("auth_code") || key == QLatin1String("summary_auth_code")) {
             if (!value.isEmpty() && !sixDigits.match(value).hasMatch())
                 return bad(QStringLiteral("must be six decimal digits"));

@@ -112,8 +112,7 @@ bool Communication::networkChanged()
     if (ci.isOnOrvel || ci.wifiAddress.isEmpty() || OS::getNetworkAddress() == ci.wifiAddress)
         return false;
     for (const char *name : kGuardedTimers)
-        if (auto *slot = TimerSlot::find(QLatin1String(name)))
-            slot->clear();
+        TimerSlot::clearAll(QLatin1String(name));
     ci.wifiAddress.clear();
     if (ci.messageBoxes)
         ci.messageBoxes->show(

@@ -120,3 +120,10 @@ TimerSlot *TimerSlot::find(const QString &name)
             return slot;
     return nullptr;
 }
+
+void TimerSlot::clearAll(const QString &name)
+{
+    for (auto *slot : timerSlots())
+        if (name == QLatin1String(slot->name()))
+            slot->clear();
+}

@@ -72,7 +72,10 @@ public:
     bool pending() const;
     const char *name() const { return name_; }
 
+    // The first slot of that name; several objects may each hold one.
     static TimerSlot *find(const QString &name);
+    // Clears every slot of that name (every wall tile's, for one).
+    static void clearAll(const QString &name);
 
 private:
     const char *name_;

@@ -12,6 +12,7 @@ namespace {
 struct Overrides {
     QString systemName;
     QSize screen;
+    QString privateStorage;
     std::function<std::vector<NetworkInterfaceInfo>()> interfaces;
     std::function<void()> quit;
 };
@@ -72,9 +73,13 @@ QString Device::documentsFolder()
 
 QString Device::privateStorageFolder()
 {
+    if (!overrides().privateStorage.isEmpty())
+        return overrides().privateStorage;
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
         + QStringLiteral("/storage");
 }
+
+void Device::setPrivateStorageFolder(const QString &folder) { overrides().privateStorage = folder; }
 
 QString Device::keyFolder()
 {

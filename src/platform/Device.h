@@ -30,6 +30,7 @@ public:
     // The user's documents folder and the application's private storage folder.
     static QString documentsFolder();
     static QString privateStorageFolder();
+    static void setPrivateStorageFolder(const QString &folder);
     // Where the key that protects saved passwords is kept when no keychain
     // answers: outside both folders above.
     static QString keyFolder();

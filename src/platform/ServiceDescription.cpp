@@ -190,11 +190,15 @@ void ServiceDescription::Tables::want(
 {
     if (location.trimmed().isEmpty())
         return;
-    const QUrl url = base.resolved(QUrl(location.trimmed())).adjusted(QUrl::RemoveFragment);
-    // Only the server that served the description is ever asked.
-    if (url.scheme() != home.scheme() || url.host().compare(home.host(), Qt::CaseInsensitive) != 0
-        || url.port(80) != home.port(80))
-        return;
+    QUrl url = base.resolved(QUrl(location.trimmed())).adjusted(QUrl::RemoveFragment);
+    // Only the server that served the description is ever asked. A server
+    // behind a proxy, or one that names itself by a host name, names a host
+    // that may not be reachable from here: its document is asked for by its
+    // path from the server that served the description, as calls are.
+    url.setScheme(home.scheme());
+    url.setUserInfo({});
+    url.setHost(home.host());
+    url.setPort(home.port());
     const QString id = url.toString();
     if (seen.contains(id))
         return;

@@ -101,13 +101,18 @@ bool plainAction(const QString &action)
 using Outcome = SoapService::Outcome;
 
 // The text of the response element's first child element; the element's own
-// text when it has none (a bare result, or an empty one).
-QString readResult(QXmlStreamReader &xml)
+// text when it has none (a bare result, or an empty one). An rpc/encoded
+// result may be sent by reference: its "href" ("#id") goes to `ref`, and the
+// text is that of the body's element of that id.
+QString readResult(QXmlStreamReader &xml, QString *ref)
 {
     QString own;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            const QStringView href = xml.attributes().value(QLatin1String("href"));
+            if (href.startsWith(QLatin1Char('#')))
+                *ref = href.mid(1).toString();
             QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             xml.skipCurrentElement();
             return text;
@@ -162,18 +167,31 @@ Outcome readReplyOnce(const QByteArray &body, const QString &responseName, int s
             xml.skipCurrentElement();
     }
     std::optional<QString> result, fallback;
-    while (inBody && !result && xml.readNextStartElement()) {
+    QString resultRef, fallbackRef;
+    QHash<QString, QString> referenced; // the body's elements after the response, by id
+    while (inBody && xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("Fault")
             && (xml.namespaceUri() == kEnvelope11 || xml.namespaceUri() == kEnvelope12)) {
             const QString fault = readFault(xml);
             return {false, xml.hasError() ? httpFailure : fault};
         }
         const bool named = xml.name() == responseName;
-        QString text = readResult(xml);
-        if (named)
+        if (result || (fallback && !named)) {
+            const QString id = xml.attributes().value(QLatin1String("id")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!id.isEmpty() && !referenced.contains(id))
+                referenced.insert(id, text);
+            continue;
+        }
+        QString ref;
+        QString text = readResult(xml, &ref);
+        if (named) {
             result = std::move(text);
-        else if (!fallback)
+            resultRef = ref;
+        } else {
             fallback = std::move(text);
+            fallbackRef = ref;
+        }
     }
     // The rest must be well-formed too: a damaged answer is no answer.
     while (!xml.atEnd())
@@ -184,6 +202,13 @@ Outcome readReplyOnce(const QByteArray &body, const QString &responseName, int s
                     : httpFailure};
     if (!success)
         return {false, httpFailure};
+    const QString &ref = result ? resultRef : fallbackRef;
+    if ((result || fallback) && !ref.isEmpty()) {
+        const auto it = referenced.constFind(ref);
+        if (it == referenced.constEnd())
+            return {false, QStringLiteral("the answer's result refers to nothing")};
+        return {true, *it};
+    }
     if (result)
         return {true, *result};
     if (fallback)

@@ -1,5 +1,7 @@
 #include "ButtonSkins.h"
 
+#include <cmath>
+
 namespace {
 struct Look {
     const char *fill, *ink, *edge;
@@ -40,3 +42,16 @@ int ButtonSkins::choose(const QVariant &imageSequence)
 QColor ButtonSkins::fill(int background) { return QColor(QLatin1String(look(background).fill)); }
 QColor ButtonSkins::ink(int background) { return QColor(QLatin1String(look(background).ink)); }
 QColor ButtonSkins::edge(int background) { return QColor(QLatin1String(look(background).edge)); }
+
+QColor ButtonSkins::inkOn(const QColor &chrome)
+{
+    const auto linear
+        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double l
+        = 0.2126 * linear(chrome.redF()) + 0.7152 * linear(chrome.greenF()) + 0.0722 * linear(chrome.blueF());
+    const QColor dark(QLatin1String(kLooks[0].ink));
+    const double d
+        = 0.2126 * linear(dark.redF()) + 0.7152 * linear(dark.greenF()) + 0.0722 * linear(dark.blueF());
+    // Contrast against white is 1.05 / (l + 0.05); against the dark ink (l + 0.05) / (d + 0.05).
+    return 1.05 / (l + 0.05) >= (l + 0.05) / (d + 0.05) ? QColor(Qt::white) : dark;
+}

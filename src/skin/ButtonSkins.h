@@ -18,4 +18,6 @@ public:
     Q_INVOKABLE static QColor fill(int background);
     Q_INVOKABLE static QColor ink(int background);
     Q_INVOKABLE static QColor edge(int background);
+    // The caption's colour on a chrome colour: white or dark, whichever reads better.
+    Q_INVOKABLE static QColor inkOn(const QColor &chrome);
 };

@@ -28,7 +28,7 @@ Item {
     Accessible.name: label
     Component.onCompleted: old_clor = fill.color
 
-    Rectangle {
+    RoundedFill {
         id: fill
 
         anchors.fill: parent

@@ -12,12 +12,14 @@ Button {
     property string iconName: ""
     // Buttons that say so share their row's width, such as a bar of four.
     property bool fillsRow: false
+    // Set by a button whose colour follows its state; "" keeps the chosen background.
+    property string chromeColor: ""
     property int chosen: 0
     readonly property bool up: enabled && !down && !hovered
     readonly property real labelWidth: Math.ceil(label.advanceWidth) + 2
     // The icon gives way first when the button is narrow.
     readonly property bool roomForIcon: iconName !== "" && availableWidth >= labelWidth + 54
-    readonly property color ink: !enabled ? Theme.muted : up ? ButtonSkins.ink(chosen) : Theme.inverse
+    readonly property color ink: !enabled ? Theme.muted : !up ? Theme.inverse : chromeColor !== "" ? ButtonSkins.inkOn(chromeColor) : ButtonSkins.ink(chosen)
 
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(200, labelWidth + (iconName !== "" ? 54 : 0) + leftPadding + rightPadding)
@@ -43,6 +45,7 @@ Button {
     background: StyledButtonSkin {
         control: control
         chosen: control.chosen
+        chrome: control.chromeColor
     }
     contentItem: Item {
         implicitWidth: control.labelWidth + (control.iconName !== "" ? 54 : 0)

@@ -9,6 +9,7 @@ SkinedButton {
     objectName: control.name
     text: control.label
     iconName: control.icon
+    chromeColor: control.chromeColor
     visible: control.visible
     enabled: control.enabled
     onClicked: control.trigger()

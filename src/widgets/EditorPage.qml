@@ -10,6 +10,8 @@ PageFrame {
 
     default property alias cards: column.data
     property alias back: backAction.control
+    // Set where the view moves the page itself.
+    property ScrollValue scroll: null
 
     leading: [
         HeaderAction {
@@ -18,6 +20,9 @@ PageFrame {
     ]
 
     Flickable {
+        id: flick
+
+        objectName: frame.scroll ? frame.scroll.name : ""
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.pad
         boundsBehavior: Flickable.StopAtBounds
@@ -29,6 +34,13 @@ PageFrame {
             y: Theme.pad
             width: parent.width - 2 * Theme.pad
             spacing: Theme.gap
+        }
+        Connections {
+            target: frame.scroll
+
+            function onScrollRequested(y) {
+                flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height));
+            }
         }
     }
 }

@@ -88,8 +88,9 @@ struct Range {
                 step = m * mag;
                 break;
             }
-        low = std::floor(low / step) * step;
-        high = std::ceil(high / step) * step;
+        // A value on a gridline stays on it, whatever the division rounds to.
+        low = std::floor(low / step + 1e-9) * step;
+        high = std::ceil(high / step - 1e-9) * step;
         return step;
     }
 };
@@ -106,10 +107,82 @@ std::optional<double> valueOf(const HistoryRecord &r, const QString &key)
     return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 
-QString tickText(double v, double step)
+// The decimal places that a step needs: 2.5 one, 0.25 two, 20 none.
+int placesOf(double step)
 {
-    const int places = step >= 1 ? 0 : int(std::ceil(-std::log10(step)));
-    return QString::number(v, 'f', places);
+    int places = 0;
+    for (double scaled = step; places < 9; scaled *= 10, ++places)
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled))
+            break;
+    return places;
+}
+
+// A gridline's value as the shortest text that reads it exactly.
+QString tickText(double v, int places)
+{
+    QString text = QString::number(v, 'f', places);
+    if (places > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The gridlines of an axis that nice() has widened: each value and its label.
+QList<std::pair<double, QString>> ticksOf(const Range &range, double step)
+{
+    QList<std::pair<double, QString>> ticks;
+    const int places = placesOf(step);
+    // Counted from the low end, so that steps add no rounding of their own.
+    for (int k = 0;; ++k) {
+        const double v = range.low + k * step;
+        if (v > range.high + step / 2)
+            break;
+        ticks.append({v, tickText(v, places)});
+    }
+    return ticks;
+}
+// The time axis of the records shown, minutes of the day or days of the month:
+// widens `time` to what the axis spans and gives its ticks, whole hours or
+// days, about six of them, none outside the day or before the first.
+QList<std::pair<double, QString>> timeTicksOf(Range &time, bool day)
+{
+    if (!time.any) {
+        time.low = day ? 0 : 1;
+        time.high = day ? 24 * 60 : 31;
+        time.any = true;
+    } else if (time.high - time.low < 1e-9) {
+        time.low -= day ? 30 : 0.5;
+        time.high += day ? 30 : 0.5;
+    }
+    const double span = time.high - time.low;
+    const double unit = day ? 60 : 1;
+    double every = unit;
+    for (double m : {1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0})
+        if (span / (m * unit) <= 6) {
+            every = m * unit;
+            break;
+        }
+    if (!day)
+        every = std::max(1.0, std::ceil(span / 6));
+    else if (span <= 90)
+        every = span <= 30 ? 5 : 15;
+    QList<std::pair<double, QString>> ticks;
+    for (int k = int(std::ceil(time.low / every - 1e-9));; ++k) {
+        const double t = k * every;
+        if (t > time.high + 1e-9)
+            break;
+        if (t < (day ? 0 : 1) || (day && t > 24 * 60))
+            continue;
+        ticks.append({t,
+            day ? QStringLiteral("%1:%2")
+                      .arg(int(t) / 60 % 24 + (int(t) == 1440 ? 24 : 0), 2, 10, QLatin1Char('0'))
+                      .arg(int(t) % 60, 2, 10, QLatin1Char('0'))
+                : QStringLiteral("%1日").arg(int(t))});
+    }
+    return ticks;
 }
 } // namespace
 
@@ -131,6 +204,29 @@ void HistoryChart::setChart(PagedChart *chart)
 }
 
 QColor HistoryChart::colour(int series) { return kColours[series % std::size(kColours)]; }
+
+QStringList HistoryChart::timeLabels(double first, double last, bool timeOfDay)
+{
+    Range time;
+    time.add(first);
+    time.add(last);
+    QStringList labels;
+    for (const auto &tick : timeTicksOf(time, timeOfDay))
+        labels << tick.second;
+    return labels;
+}
+
+QStringList HistoryChart::valueLabels(double lowest, double highest)
+{
+    Range range;
+    range.add(lowest);
+    range.add(highest);
+    const double step = range.nice(5);
+    QStringList labels;
+    for (const auto &tick : ticksOf(range, step))
+        labels << tick.second;
+    return labels;
+}
 
 void HistoryChart::paint(QPainter *painter)
 {
@@ -189,18 +285,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
     }
     const double steps[2] = {axis[0].nice(5), axis[1].nice(5)};
     const bool day = chart.axis() == PagedChart::Axis::TimeOfDay;
-    if (!time.any) {
-        time.low = day ? 0 : 1;
-        time.high = day ? 24 * 60 : 31;
-        time.any = true;
-    } else if (!day) {
-        // A month reads from its first day to its last, however few days came.
-        time.low = 1;
-        time.high = std::max(28.0, time.high);
-    } else if (time.high - time.low < 1e-9) {
-        time.low -= day ? 30 : 1;
-        time.high += day ? 30 : 1;
-    }
+    const QList<std::pair<double, QString>> timeTicks = timeTicksOf(time, day);
 
     const double leftMargin = 76, rightMargin = axis[1].any ? 86 : 24, bottomMargin = 44;
     const QRectF plot(area.left() + leftMargin, top, area.width() - leftMargin - rightMargin,
@@ -213,7 +298,7 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
     for (int a = 0; a < 2; ++a) {
         if (!axis[a].any)
             continue;
-        for (double v = axis[a].low; v <= axis[a].high + steps[a] / 2; v += steps[a]) {
+        for (const auto &[v, text] : ticksOf(axis[a], steps[a])) {
             const double y = plot.bottom() - (v - axis[a].low) / (axis[a].high - axis[a].low) * plot.height();
             if (a == 0 || !axis[0].any) {
                 p.setPen(QPen(grid, 1));
@@ -222,35 +307,17 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
             p.setPen(ink);
             const QRectF label = a == 0 ? QRectF(area.left(), y - 12, leftMargin - 8, 24)
                                         : QRectF(plot.right() + 8, y - 12, rightMargin - 8, 24);
-            p.drawText(
-                label, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tickText(v, steps[a]));
+            p.drawText(label, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
         }
     }
 
-    // Time ticks: whole hours or days, about six of them.
     const double span = time.high - time.low;
-    const double unit = day ? 60 : 1;
-    double every = unit;
-    for (double m : {1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0})
-        if (span / (m * unit) <= 6) {
-            every = m * unit;
-            break;
-        }
-    if (!day)
-        every = std::max(1.0, std::ceil(span / 6));
-    else if (span <= 90)
-        every = span <= 30 ? 5 : 15;
     const auto xOf = [&](double t) { return plot.left() + (t - time.low) / span * plot.width(); };
-    for (double t = std::ceil(time.low / every) * every; t <= time.high + 1e-9; t += every) {
+    for (const auto &[t, text] : timeTicks) {
         const double x = xOf(t);
         p.setPen(QPen(grid, 1));
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         p.setPen(ink);
-        const QString text = day
-            ? QStringLiteral("%1:%2")
-                  .arg(int(t) / 60 % 24 + (int(t) == 1440 ? 24 : 0), 2, 10, QLatin1Char('0'))
-                  .arg(int(t) % 60, 2, 10, QLatin1Char('0'))
-            : QStringLiteral("%1日").arg(int(t));
         p.drawText(QRectF(x - 50, plot.bottom() + 6, 100, 30), Qt::AlignHCenter | Qt::AlignTop, text);
     }
 

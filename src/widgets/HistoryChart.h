@@ -19,6 +19,11 @@ public:
     // Draws into any painter, for the screen, a picture or a page.
     static void draw(QPainter &painter, const QRectF &area, const PagedChart &chart);
     static QColor colour(int series);
+    // The labels of a value axis that spans these values, bottom to top.
+    static QStringList valueLabels(double lowest, double highest);
+    // The labels of the time axis from the first record shown to the last, in
+    // minutes of the day or days of the month.
+    static QStringList timeLabels(double first, double last, bool timeOfDay);
 
 signals:
     void chartChanged();

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,8 @@ std::optional<double> lineValue(const QString &t)
 {
     if (t.isEmpty())
         return 0.0;
-    static const QRegularExpression re(QStringLiteral("^(\\d*)(\\.\\d*)?$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d*)(\\.\\d*)?")));
     const auto m = re.match(t);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).size() <= 1))
         return std::nullopt;
@@ -98,6 +100,31 @@ void PanelInput::press(const QRectF &sceneRect)
         panel_->open_input_panel(this, sceneRect);
 }
 
+void Reveal::focus(QQuickItem *item)
+{
+    if (!item)
+        return;
+    item->forceActiveFocus(Qt::OtherFocusReason);
+    for (QQuickItem *page = item->parentItem(); page; page = page->parentItem()) {
+        if (!page->inherits("QQuickFlickable"))
+            continue;
+        auto *content = page->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            return;
+        constexpr qreal kMargin = 24;
+        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const qreal y = page->property("contentY").toReal();
+        const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+        qreal to = y;
+        if (r.top() < y)
+            to = r.top() - kMargin;
+        else if (r.bottom() > y + page->height())
+            to = r.bottom() - page->height() + kMargin;
+        page->setProperty("contentY", std::clamp(to, 0.0, last));
+        return;
+    }
+}
+
 NumberInput::NumberInput(QObject *view, const char *name, InputPanel *keypad, const QString &limits,
     int factor, const QString &label, const QString &unit)
     : PanelInput(view, name, keypad, label), limits_(limits), factor_(factor)
@@ -116,6 +143,8 @@ void NumberInput::load(const QString &stored)
     QString shown;
     if (stored.isEmpty())
         shown = QString();
+    else if (factor_ == 1)
+        shown = stored; // an unscaled value is shown as it is stored
     else if (power == factor_)
         shown = NumberText::divide(stored, places);
     else {

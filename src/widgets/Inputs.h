@@ -56,6 +56,16 @@ private:
     QString prompt_;
 };
 
+// Gives an item the focus and scrolls the page that holds it until it is in sight.
+class Reveal : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static void focus(QQuickItem *item);
+};
+
 // A number typed on the keypad under its limits, and stored scaled: a
 // temperature shown as 25.5 is stored as 255 with the factor 10.
 class NumberInput : public PanelInput {

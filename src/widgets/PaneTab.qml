@@ -2,7 +2,7 @@ import QtQuick
 import Tendwell.Style
 
 // One tab of a row that picks a screen's pane.
-Rectangle {
+RoundedFill {
     id: tab
 
     property string text

@@ -14,13 +14,20 @@ Rectangle {
     implicitHeight: Theme.touch
     radius: 16
     color: control.highlighted ? Theme.inputActive : control.enabled ? Theme.input : Theme.ground
-    border.width: control.highlighted ? 3 : 1
-    border.color: control.highlighted ? "#C9A800" : Theme.line
+    border.width: control.highlighted || activeFocus ? 3 : 1
+    border.color: control.highlighted ? "#C9A800" : activeFocus ? Theme.accent : Theme.line
     opacity: control.enabled ? 1 : 0.55
     Accessible.role: Accessible.EditableText
     Accessible.name: control.label
     property string text: control.text
 
+    Connections {
+        target: box.control
+
+        function onFocusRequested() {
+            Reveal.focus(box);
+        }
+    }
     Text {
         anchors.fill: parent
         anchors.leftMargin: 20

@@ -2,6 +2,7 @@
 
 #include "CommonInformation.h"
 #include "Navigator.h"
+#include "SaveDialog.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -110,4 +111,50 @@ void MobileAlert::alert(const QString &message, QQuickItem *parent, bool modal,
         {{QStringLiteral("message"), message}, {QStringLiteral("modal"), modal},
             {QStringLiteral("align"), align}},
         std::move(closeHandler));
+}
+
+void PrintDialog::print(QQuickItem *over, const QString &suggestedFile, std::function<QImage()> content,
+    std::function<void(const QString &)> failed)
+{
+    QQmlEngine *engine = over ? qmlEngine(over) : nullptr;
+    if (!engine || !over->window())
+        return;
+    // The print module, and the system's printing with it, loads with the first print.
+    QQmlComponent component(engine);
+    component.setData("import Tendwell.Print\nPrintOut {}\n", QUrl());
+    QObject *made = component.create();
+    if (!made) {
+        qWarning("cannot print: %s", qPrintable(component.errorString()));
+        return failed(QStringLiteral("这台设备不能打印"));
+    }
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    made->setParent(over);
+    const QPointer<QObject> job(made);
+    const QStringList printers = job->property("printers").toStringList();
+    const auto send = [job, content, failed](const QString &printer, const QString &file) {
+        if (!job)
+            return;
+        QString error;
+        if (!printer.isEmpty() || !file.isEmpty())
+            QMetaObject::invokeMethod(job, "send", Q_RETURN_ARG(QString, error), Q_ARG(QImage, content()),
+                Q_ARG(QString, printer), Q_ARG(QString, file));
+        job->deleteLater();
+        if (!error.isEmpty())
+            failed(error);
+    };
+    auto popup = std::make_shared<QPointer<QObject>>();
+    const QPointer<QQuickItem> host(over);
+    *popup = PopupHost::open(engine, stageOf(over), "PrintDialog",
+        {{QStringLiteral("destinations"), QStringList(printers) << QStringLiteral("打印为 PDF 文件")}},
+        [popup, host, printers, suggestedFile, send](bool ok) {
+            const int choice = *popup ? (*popup)->property("choice").toInt() : -1;
+            if (!ok || choice < 0 || choice > printers.size())
+                return send({}, {});
+            if (choice < printers.size())
+                return send(printers.at(choice), {});
+            SaveDialog::choose(host, QStringLiteral("打印为 PDF 文件"), suggestedFile,
+                QStringLiteral("PDF 文件 (*.pdf)"), [send](const QString &path) { send({}, path); });
+        });
+    if (!*popup)
+        send({}, {});
 }

@@ -54,3 +54,14 @@ public:
     // notice that a repeating command raises again and again stays one pop-up.
     static void once(const QString &message, QQuickItem *parent);
 };
+
+// The print dialog: the grower picks one of this machine's printers, or a PDF
+// file, which is always offered and is the one choice where no printer is set
+// up; for a PDF file the save dialog then asks where. What `content` draws at
+// the grower's confirmation is printed, scaled to the page's width over as
+// many pages as it needs; a cancel prints nothing.
+class PrintDialog {
+public:
+    static void print(QQuickItem *over, const QString &suggestedFile, std::function<QImage()> content,
+        std::function<void(const QString &error)> failed);
+};

@@ -2,6 +2,40 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 #include <QStringList>
+#include <vector>
+
+// A list that a poll refreshes. A refresh changes the rows that differ in
+// place and adds or removes rows only at the end; it never resets the model.
+// So a list keeps its scroll position, and a row under the grower's finger
+// stays the row that the tap lands on.
+class PolledRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+protected:
+    // Makes `rows` equal to `fresh`, row by row, telling the views only what changed.
+    template <class Row> void refill(std::vector<Row> &rows, std::vector<Row> fresh)
+    {
+        const size_t common = std::min(rows.size(), fresh.size());
+        for (size_t i = 0; i < common; ++i)
+            if (!(rows[i] == fresh[i])) {
+                rows[i] = std::move(fresh[i]);
+                emit dataChanged(index(int(i)), index(int(i)));
+            }
+        if (fresh.size() > rows.size()) {
+            beginInsertRows({}, int(rows.size()), int(fresh.size()) - 1);
+            rows.insert(rows.end(), std::make_move_iterator(fresh.begin() + qsizetype(common)),
+                std::make_move_iterator(fresh.end()));
+            endInsertRows();
+        } else if (fresh.size() < rows.size()) {
+            beginRemoveRows({}, int(fresh.size()), int(rows.size()) - 1);
+            rows.erase(rows.begin() + qsizetype(fresh.size()), rows.end());
+            endRemoveRows();
+        }
+    }
+};
 
 // Rows of named texts with one selected row, for the list pages (users,
 // rooms, configurations, houses). Roles are the column names, plus

@@ -2,7 +2,7 @@ import QtQuick
 import Tendwell.Style
 
 // A state word on a chip. Bright state colours go on a dark chip so they stay legible.
-Rectangle {
+RoundedFill {
     id: chip
 
     property string text

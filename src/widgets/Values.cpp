@@ -69,6 +69,14 @@ void ActionValue::setIcon(const QString &icon)
     }
 }
 
+void ActionValue::setChromeColor(const QString &color)
+{
+    if (color != chromeColor_) {
+        chromeColor_ = color;
+        emit chromeColorChanged();
+    }
+}
+
 void ActionValue::trigger()
 {
     if (enabled() && visible())

@@ -64,9 +64,12 @@ public:
     void setReadOnly(bool on);
     // Trimmed of white space at both ends and lower-cased, as sign-ins send it.
     QString normalised() const { return text_.trimmed().toLower(); }
+    // Moves the focus to the input, as a failed check does to the input that it names.
+    void requestFocus() { emit focusRequested(); }
 signals:
     void textChanged();
     void readOnlyChanged();
+    void focusRequested();
 
 private:
     QString text_;
@@ -98,17 +101,38 @@ class ActionValue : public Value {
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
     Q_PROPERTY(QString icon READ icon WRITE setIcon NOTIFY iconChanged FINAL)
+    Q_PROPERTY(QString chromeColor READ chromeColor WRITE setChromeColor NOTIFY chromeColorChanged FINAL)
 public:
     using Value::Value;
     QString icon() const { return icon_; }
     void setIcon(const QString &icon);
+    // A colour that the button's state gives it ("#FF0000" while a control
+    // runs); empty leaves the background that the layout chose.
+    QString chromeColor() const { return chromeColor_; }
+    void setChromeColor(const QString &color);
+    // The start buttons of the control screens: red while a control runs, grey otherwise.
+    void showRunning(bool on) { setChromeColor(on ? QStringLiteral("#FF0000") : QStringLiteral("#CCCCCC")); }
     Q_INVOKABLE void trigger();
 signals:
     void triggered();
     void iconChanged();
+    void chromeColorChanged();
 
 private:
     QString icon_;
+    QString chromeColor_;
+};
+
+// A scrolling layout that the view moves; the layout follows each request.
+class ScrollValue : public Value {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("held by a view")
+public:
+    using Value::Value;
+    void scrollTo(qreal y) { emit scrollRequested(y); }
+signals:
+    void scrollRequested(qreal y);
 };
 
 // A shown text with its colour.

@@ -6,6 +6,8 @@
 #include "TestSuites.h"
 #include "Util.h"
 
+#include <QSslSocket>
+
 class TestCommon : public QObject {
     Q_OBJECT
 private slots:
@@ -105,6 +107,14 @@ private slots:
         QTest::newRow("zero") << "0" << 2 << "0";
         QTest::newRow("-0") << "-0" << 1 << "0";
         QTest::newRow("word") << "abc" << 1 << "abc";
+        // Binary products stored by earlier clients show as what was typed.
+        QTest::newRow("2.3 as a product") << "229.99999999999997" << 2 << "2.3";
+        QTest::newRow("1.1 as a product") << "110.00000000000001" << 2 << "1.1";
+        QTest::newRow("0.07 as a product") << "0.7000000000000001" << 1 << "0.07";
+        QTest::newRow("negative product") << "-28.999999999999996" << 2 << "-0.29";
+        QTest::newRow("carry into a new digit") << "99.999999999999999" << 1 << "10";
+        QTest::newRow("short fraction stays exact") << "1.1" << 1 << "0.11";
+        QTest::newRow("long whole number stays exact") << "12345678901234567" << 1 << "1234567890123456.7";
     }
     void scaling()
     {
@@ -178,6 +188,10 @@ private slots:
             {QStringLiteral("cloud_web_port=0"), QStringLiteral("cloud_web_port")},
             {QStringLiteral("auth_code=12345"), QStringLiteral("auth_code")},
             {QStringLiteral("map_url=ftp://x"), QStringLiteral("map_url")},
+            // Refused at start rather than failing without a word later.
+            {QStringLiteral("catalogue_url=https://cloud.example/houseconfig.xml"),
+                QStringLiteral("catalogue_url")},
+            {QStringLiteral("demo_camera_url=http://cam.example/live"), QStringLiteral("demo_camera_url")},
             {QStringLiteral("colour=red"), QStringLiteral("colour")},
             {QStringLiteral("[General]"), QStringLiteral("line 1")},
             {QStringLiteral("novalue"), QStringLiteral("line 1")},
@@ -186,10 +200,26 @@ private slots:
             QVERIFY2(!Settings::parse(text, &error), qPrintable(text));
             QVERIFY2(error.contains(key), qPrintable(error));
         }
+        // What works is taken: the camera over rtmps, the map through Qt
+        // Network's TLS where the system has it, else refused at start.
+        s = Settings::parse(QStringLiteral("demo_camera_url=rtmps://cam.example/live\n"
+                                           "catalogue_url=http://cloud.example/houseconfig.xml\n"),
+            &error);
+        QVERIFY2(s, qPrintable(error));
+        QCOMPARE(s->demo_camera_url, QStringLiteral("rtmps://cam.example/live"));
+        s = Settings::parse(QStringLiteral("map_url=https://maps.example"), &error);
+        if (QSslSocket::supportsSsl()) {
+            QVERIFY2(s, qPrintable(error));
+            QCOMPARE(s->map_url, QStringLiteral("https://maps.example"));
+        } else {
+            QVERIFY(!s);
+            QVERIFY(error.contains(QLatin1String("map_url")));
+        }
         QVERIFY(Settings::isPlainHost(QStringLiteral("cloud.example")));
         QVERIFY(Settings::isPlainHost(QStringLiteral("::1")));
         QVERIFY(!Settings::isPlainHost(QStringLiteral("a b")));
         QVERIFY(!Settings::isPlainHost(QStringLiteral("host:80")));
+        QVERIFY(!Settings::isPlainHost(QStringLiteral("cloud.example\n")));
     }
 };
 TW_TEST_SUITE(TestCommon);

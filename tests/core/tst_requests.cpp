@@ -198,6 +198,12 @@ private slots:
             list = own.get();
         }
         list->arm(10000, &owner, [] {});
+        // Every wall tile keeps its own picture timer under one name.
+        std::vector<std::unique_ptr<TimerSlot>> tiles;
+        for (int i = 0; i < 3; ++i) {
+            tiles.push_back(std::make_unique<TimerSlot>("RoomItemGroup.interval"));
+            tiles.back()->arm(3600000, &owner, [] {});
+        }
 
         ci.wifiAddress = address;
         QVERIFY(!Communication::networkChanged());
@@ -207,6 +213,8 @@ private slots:
         ci.isOnOrvel = false;
         QVERIFY(Communication::networkChanged());
         QVERIFY(!list->pending());
+        for (const auto &tile : tiles)
+            QVERIFY(!tile->pending());
         QVERIFY(ci.wifiAddress.isEmpty());
         QCOMPARE(ui.shown, QStringList({"网络错误|您切换了网络，为了安全，您必须重新登录"}));
         QCOMPARE(ui.opened, QStringList({"GreenHouseLoginView"}));

@@ -47,8 +47,64 @@ private slots:
         SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("a"), QStringLiteral("1"));
         SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("x=y"), QStringLiteral("2"));
         SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("x^y"), QStringLiteral("2"));
+        SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("x\r"), QStringLiteral("2"));
+        SavedSignIns::savePassword(SavedSignIns::cockie, QStringLiteral("12\n"), QStringLiteral("2"));
+        SavedSignIns::savePassword(SavedSignIns::cockie, QStringLiteral("1=2"), QStringLiteral("2"));
         QCOMPARE(SavedSignIns::readPair(SavedSignIns::local)->first, QStringLiteral("a"));
         QCOMPARE(SavedSignIns::readPair(SavedSignIns::local)->second, QStringLiteral("1"));
+        QCOMPARE(Properties(SavedSignIns::cockie).lines().size(), 2);
+    }
+
+    // The protected form holds none of the characters that the file cannot,
+    // so any password is kept; only a user code or key that holds one is not.
+    void passwordOfAnyCharacterIsKept_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("caret") << QStringLiteral("a^b");
+        QTest::newRow("equals") << QStringLiteral("a=b==");
+        QTest::newRow("carriage return") << QStringLiteral("a\rb");
+        QTest::newRow("line feed") << QStringLiteral("a\nb\n");
+        QTest::newRow("all") << QStringLiteral("=^\r\n温室");
+    }
+    void passwordOfAnyCharacterIsKept()
+    {
+        QFETCH(QString, password);
+        TestHome home;
+        QVERIFY(SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("grower"), password));
+        QVERIFY(SavedSignIns::savePassword(SavedSignIns::cockie, QStringLiteral("123"), password));
+        QVERIFY(SavedSignIns::savePassword(SavedSignIns::cookie, QStringLiteral("77"), password));
+        QCOMPARE(*SavedSignIns::readPair(SavedSignIns::local), std::pair(QStringLiteral("grower"), password));
+        QCOMPARE(*SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("123")), password);
+        QCOMPARE(*SavedSignIns::readPassword(SavedSignIns::cookie, QStringLiteral("77")), password);
+        // Still one line a key.
+        QCOMPARE(home.read(SavedSignIns::cockie).count('\n'), 2);
+    }
+
+    // A house's password key comes from a server: one that equals a key of the
+    // file's own is not written, so that it cannot overwrite another sign-in.
+    void houseKeyCannotTakeAModesKey()
+    {
+        TestHome home;
+        SavedSignIns::savePair(SavedSignIns::local, QStringLiteral("grower"), QStringLiteral("pw"));
+        SavedSignIns::savePair(SavedSignIns::cloud, QStringLiteral("cloud"), QStringLiteral("cpw"));
+        for (const char *key :
+            {"usercode", "password", "orvel_usercode", "orvel_password", "local_usercode", "local_password"})
+            SavedSignIns::savePassword(SavedSignIns::cockie, QLatin1String(key), QStringLiteral("evil"));
+        QCOMPARE(*SavedSignIns::readPair(SavedSignIns::local),
+            std::pair(QStringLiteral("grower"), QStringLiteral("pw")));
+        QCOMPARE(*SavedSignIns::readPair(SavedSignIns::cloud),
+            std::pair(QStringLiteral("cloud"), QStringLiteral("cpw")));
+        QCOMPARE(*SavedSignIns::readPair(SavedSignIns::monitor), std::pair(QString(""), QString("")));
+        QCOMPARE(Properties(SavedSignIns::cockie).lines().size(), 4);
+        // Nor does such a key read a mode's password out for a house.
+        QCOMPARE(*SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("password")), QString(""));
+        QCOMPARE(
+            *SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("orvel_usercode")), QString(""));
+        // A desktop host's key is the file's own in cookie.dat, where nothing else lives.
+        QVERIFY(SavedSignIns::savePassword(
+            SavedSignIns::cookie, QStringLiteral("usercode"), QStringLiteral("hp")));
+        QCOMPARE(*SavedSignIns::readPassword(SavedSignIns::cookie, QStringLiteral("usercode")),
+            QStringLiteral("hp"));
     }
 
     void plainValuesOfEarlierVersions()

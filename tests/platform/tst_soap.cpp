@@ -147,8 +147,9 @@ private slots:
         QCOMPARE(post->headers.value(header), headerValue);
     }
 
-    // Imports are read relative to the document that names them; those on
-    // another host or port are never asked for.
+    // Imports are read relative to the document that names them; one that
+    // names another host or port (one that does not resolve) is asked of the
+    // server that served the description, by its path.
     void importsStayOnTheirServer()
     {
         HttpStub stub;
@@ -220,6 +221,19 @@ private slots:
                   "xmlns:m=\"u\"><v>no</v></m:multiRef><requestResponse><return>yes</return></"
                   "requestResponse>")
             << false << false << true << "yes";
+        // rpc/encoded: the result sent by reference to a multiRef after the response.
+        QTest::newRow("result by reference")
+            << 200
+            << in("<ns1:requestResponse xmlns:ns1=\"urn:unq\"><requestReturn href=\"#id0\"/>"
+                  "</ns1:requestResponse><multiRef id=\"id1\">other</multiRef><multiRef id=\"id0\" "
+                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                  "xsi:type=\"xsd:string\">温室^1</multiRef>")
+            << false << false << true << "温室^1";
+        QTest::newRow("reference to nothing")
+            << 200
+            << in("<ns1:requestResponse xmlns:ns1=\"urn:unq\"><requestReturn href=\"#id7\"/>"
+                  "</ns1:requestResponse><multiRef id=\"id0\">x</multiRef>")
+            << false << false << false << "refers to nothing";
         QTest::newRow("chunked") << 200 << fill(kSoap11Reply, QString(500, QLatin1Char('c'))) << true << false
                                  << true << QString(500, QLatin1Char('c'));
         QTest::newRow("ends with the connection")

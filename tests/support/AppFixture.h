@@ -223,6 +223,34 @@ public:
         }
     }
     QImage screenshot() const { return window()->grabWindow(); }
+    // Whether the named item shows that text, visible and inside its own bounds.
+    bool showsText(const QString &name, const QString &text) const
+    {
+        settle();
+        QQuickItem *item = find(name);
+        bool shown = false;
+        const QRectF bounds
+            = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        walk(item, [&](QQuickItem *child) {
+            if (!child->isVisible())
+                return false;
+            if (child->property("text").toString() == text
+                && bounds.contains(child->mapRectToScene(QRectF(0, 0, child->width(), child->height())))
+                && child->width() > 0 && child->inherits("QQuickText"))
+                shown = true;
+            return !shown;
+        });
+        return shown;
+    }
+    // The colour drawn inside a control, near its top edge and clear of its caption.
+    QColor drawnColour(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        if (!item)
+            return {};
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, std::min(12.0, item->height() / 4)));
+        return screenshot().pixelColor(at.toPoint());
+    }
 
     TestHome home;
     ManualClock clock;

@@ -1,4 +1,7 @@
 #pragma once
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QtTest>
 #include <functional>
@@ -28,8 +31,28 @@ template <typename T> struct RegisterSuite {
 
 #define TW_TEST_SUITE(Class) static RegisterSuite<Class> register_##Class
 
+// A test program started from any folder writes under its build folder, never
+// into the folder it was started from: tests name their folders by these two.
+inline void locateFolders()
+{
+    const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    if (qEnvironmentVariableIsEmpty("TENDWELL_BINARY_DIR"))
+        qputenv("TENDWELL_BINARY_DIR", QFile::encodeName(build));
+    if (qEnvironmentVariableIsEmpty("TENDWELL_SOURCE_DIR")) {
+        QFile cache(build + QStringLiteral("/CMakeCache.txt"));
+        const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+        if (cache.open(QIODevice::ReadOnly))
+            while (!cache.atEnd()) {
+                const QByteArray line = cache.readLine().trimmed();
+                if (line.startsWith(key))
+                    qputenv("TENDWELL_SOURCE_DIR", line.mid(key.size()));
+            }
+    }
+}
+
 inline int runSuites(int argc, char **argv)
 {
+    locateFolders();
     int failed = 0;
     // TW_SUITE=Name runs one suite only.
     const QByteArray only = qgetenv("TW_SUITE");

@@ -40,6 +40,9 @@ private slots:
         for (const char *bad : {"../x", "1/2", "", "a b", "..", "1\\2"})
             QVERIFY2(!AlarmLimits::fileName("3550", QString::fromLatin1(bad)), bad);
         QVERIFY(!AlarmLimits::fileName("../../etc", "1"));
+        // The whole text must match: a line feed after the digits is no port.
+        QVERIFY(!AlarmLimits::fileName("3550\n", "1"));
+        QVERIFY(!AlarmLimits::fileName("3550", "1\n"));
     }
 
     // A zone without a file gets one, and a later read gives back what was written.

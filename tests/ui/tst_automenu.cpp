@@ -124,6 +124,9 @@ private slots:
 
         // The reload is announced once the configuration has arrived, in a new menu.
         storedConfig(f) += QStringLiteral("^weatherlight.time=0");
+        // The button that the server-copy warning names shows that name.
+        QVERIFY(SaveAndApply::kServerCopy.contains(QStringLiteral("云端...")));
+        QVERIFY(f.showsText(QStringLiteral("orvel_funs"), QStringLiteral("云端...")));
         QVERIFY(f.click(QStringLiteral("orvel_funs")));
         QTRY_VERIFY(f.find(QStringLiteral("orvel_panel")));
         const int fetches = f.farm.heard(10).size();

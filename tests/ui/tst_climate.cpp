@@ -15,6 +15,17 @@ const QString kAlert = QStringLiteral("MobileAlert");
 QString at(const char *key) { return CommonInformation::get().config->value(QLatin1String(key)); }
 bool has(const char *key) { return CommonInformation::get().config->contains(QLatin1String(key)); }
 
+// The keys under a prefix, less the prefix, with their values.
+QMap<QString, QString> entry(const QString &prefix)
+{
+    QMap<QString, QString> out;
+    const PropertyMap &config = *CommonInformation::get().config;
+    for (auto it = config.cbegin(); it != config.cend(); ++it)
+        if (it.key().startsWith(prefix))
+            out.insert(it.key().mid(prefix.size()), it.value());
+    return out;
+}
+
 // Signs in, fetches the first zone's configuration through the zone detail,
 // lets `prepare` change it, and opens the time-point list from the menu.
 bool openList(FarmFixture &f, const std::function<void(PropertyMap &)> &prepare = {})
@@ -214,7 +225,12 @@ private slots:
     void temperatureEntriesInThePopup()
     {
         FarmFixture f(QStringLiteral("127.0.101"));
-        QVERIFY(openList(f, twoEntries));
+        // The second entry lacks the humidity fields that a new entry gets.
+        QVERIFY(openList(f, [](PropertyMap &m) {
+            twoEntries(m);
+            m.remove(QStringLiteral("rule.1.group.1.rule.2.standardwet"));
+            m.remove(QStringLiteral("rule.1.group.1.rule.2.wetcancelvalue"));
+        }));
         QVERIFY(!f.popup(kBox));
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
         QVERIFY(f.tap(QStringLiteral("btn_setup")));
@@ -226,6 +242,9 @@ private slots:
         auto *view = qobject_cast<TemperatureView *>(f.view());
         auto *page = view->ruleDetail()->temp_detial;
         QCOMPARE(page->datagrid2->rowCount(), 2);
+        const auto second = entry(QStringLiteral("rule.1.group.1.rule.2."));
+        QVERIFY(!second.contains(QStringLiteral("standardwet")));
+        QVERIFY(!second.contains(QStringLiteral("wetcancelvalue")));
 
         QVERIFY(f.tap(QStringLiteral("bt_add")));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("必须输入温度值"));
@@ -244,8 +263,9 @@ private slots:
         QCOMPARE(at("rule.1.group.1.rule.2.dev"), QStringLiteral("10AZ000Z0ZZ0000ZZZ00000000000000"));
         QCOMPARE(at("rule.1.group.1.rule.2.cancelvalue"), QStringLiteral("0"));
         QCOMPARE(at("rule.1.group.1.rule.3.dev"), QStringLiteral("01A"));
-        // The moved entry keeps exactly its own fields.
-        QVERIFY(!has("rule.1.group.1.rule.3.standardwet") || page->datagrid2->rowCount() == 3);
+        // The moved entry keeps exactly its own fields: none that it lacked appears at its new place.
+        QCOMPARE(entry(QStringLiteral("rule.1.group.1.rule.3.")), second);
+        QCOMPARE(page->datagrid2->rowCount(), 3);
         QCOMPARE(at("rule.1.group.1.rule.size"), QStringLiteral("3"));
 
         QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("15")));
@@ -433,13 +453,20 @@ private slots:
         QCOMPARE(at("rule.1.group.1.frequency_enabled"), QStringLiteral("0"));
         QCOMPARE(at("rule.1.group.1.frequency_start"), QStringLiteral("110"));
 
-        // An unknown direction is left as stored; the cancel writes nothing.
+        // An unknown direction is left as stored; the cancel writes nothing. The binary products
+        // that earlier clients stored show as the numbers that were typed.
         CommonInformation::get().config->insert(
             QStringLiteral("rule.1.group.1.frequency_direction"), QStringLiteral("2"));
+        CommonInformation::get().config->insert(
+            QStringLiteral("rule.1.group.1.frequency_start"), QStringLiteral("229.99999999999997"));
+        CommonInformation::get().config->insert(
+            QStringLiteral("rule.1.group.1.frequency_stop"), QStringLiteral("110.00000000000001"));
         const PropertyMap before = *CommonInformation::get().config;
         QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
         QVERIFY(f.tap(QStringLiteral("btn_frequency")));
         QVERIFY(!f.control("positive")->property("checked").toBool());
+        QCOMPARE(f.control("frequency_start")->property("text").toString(), QStringLiteral("2.3"));
+        QCOMPARE(f.control("frequency_stop")->property("text").toString(), QStringLiteral("1.1"));
         QVERIFY(f.tap(QStringLiteral("button2")));
         QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
         QCOMPARE(*CommonInformation::get().config, before);

@@ -154,15 +154,19 @@ private slots:
 
     void heatStorageKeepsWhatWasNotEdited()
     {
-        // A stored temperature with more places than the keypad allows goes back as it came.
+        // A stored temperature with more places than the keypad allows goes back as it came; the
+        // delays show and go back as stored; a binary product of an earlier client shows as typed.
         const QString stored
             = QStringLiteral("watercycle.enable=1^watercycle.max_radiation=114^"
-                             "watercycle.check_backwater_delay=60^watercycle.check_stop_delay=30^"
+                             "watercycle.check_backwater_delay=060^watercycle.check_stop_delay=30.50^"
                              "watercycle.min_radiation=114^watercycle.min_temp=123.4^"
-                             "watercycle.diff_temp=35");
+                             "watercycle.diff_temp=35.000000000000004");
         Editor f(stored, QStringLiteral("AccordHotWaterView"));
         QCOMPARE(f.text(QStringLiteral("max_radiation")), QStringLiteral("1.14"));
         QCOMPARE(f.text(QStringLiteral("min_temp")), QStringLiteral("12.34"));
+        QCOMPARE(f.text(QStringLiteral("check_backwater_delay")), QStringLiteral("060"));
+        QCOMPARE(f.text(QStringLiteral("check_stop_delay")), QStringLiteral("30.50"));
+        QCOMPARE(f.text(QStringLiteral("diff_temp")), QStringLiteral("3.5"));
         QVERIFY(f.click(QStringLiteral("true_choose")));
         QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
         QCOMPARE(f.map(), mapOf(stored));

@@ -50,11 +50,11 @@ private slots:
         auto *temperature = detail->property("tx_temperature").value<QObject *>();
         QTRY_VERIFY(!temperature->property("text").toString().isEmpty());
         QCOMPARE(temperature->property("unit").toString(), QStringLiteral("℃"));
-        // The second keep-warm screen's three-digit position arrives as "000".
+        // The second keep-warm screen's three-digit position arrives as "000" and shows as sent.
         auto *screen2 = f.find(QStringLiteral("keepwarm2_value"));
         QVERIFY(screen2);
         QCOMPARE(screen2->property("control").value<QObject *>()->property("text").toString(),
-            QStringLiteral("0"));
+            QStringLiteral("000"));
         QCOMPARE(detail->property("lb_title").value<QObject *>()->property("text").toString(),
             QStringLiteral("1号温室") + ci.serial() + QStringLiteral("号"));
         f.screenshot().save(

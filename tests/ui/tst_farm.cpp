@@ -58,7 +58,8 @@ private slots:
         QVERIFY(role(rows, 1, "groundwet1").endsWith(QLatin1String("% ")));
         QVERIFY(role(rows, 1, "groundwet3").endsWith(QLatin1Char('%')));
         QVERIFY(!role(rows, 1, "groundec2").isEmpty());
-        QVERIFY(f.find(QStringLiteral("groundwet")));
+        // The list lays its rows out on the next frame.
+        QTRY_VERIFY(f.find(QStringLiteral("groundwet")));
 
         QMetaObject::invokeMethod(f.control("roomlist"), "choose", Q_ARG(int, 2));
         QTRY_COMPARE(f.kind(), QStringLiteral("FarmView"));

@@ -59,6 +59,30 @@ private slots:
         }
         QCOMPARE(snapshot(f.home.config()), before);
     }
+
+    // A catalogue that cannot be written is a failed download: the old file
+    // stays, and only a download that wrote the file tells of success.
+    void catalogueDownloadThatCannotWriteFails()
+    {
+        FarmFixture f(QStringLiteral("127.0.54"));
+        QVERIFY(f.started);
+        f.home.write(QStringLiteral("houseconfig.xml"), "<?xml version=\"1.0\"?><h/>");
+        f.start();
+        const QByteArray before = f.home.read(QStringLiteral("houseconfig.xml"));
+        {
+            FullDisk full;
+            QVERIFY(f.click(QStringLiteral("img_upd")));
+            QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
+        }
+        QCOMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("下载失败!"));
+        QCOMPARE(f.home.read(QStringLiteral("houseconfig.xml")), before);
+        QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        QVERIFY(f.click(QStringLiteral("img_upd")));
+        QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
+        QCOMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("下载成功!"));
+        QVERIFY(f.home.read(QStringLiteral("houseconfig.xml")) != before);
+    }
 };
 TW_TEST_SUITE(TestFullFolder);
 

@@ -117,6 +117,7 @@ private slots:
         CommonInformation::get().isAlert = false;
         QVERIFY(f.openOnConfig(QStringLiteral("ConfigurationView")));
         QVERIFY(!f.find(QStringLiteral("orvel_panel")));
+        QVERIFY(f.showsText(QStringLiteral("orvel_funs"), QStringLiteral("云端...")));
         QVERIFY(f.click(QStringLiteral("orvel_funs")));
         QTRY_VERIFY(f.find(QStringLiteral("orvel_panel")));
         QVERIFY(f.click(QStringLiteral("close_orvel")));

@@ -192,7 +192,14 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("btn_add_record")));
         QVERIFY(f.keypad(QStringLiteral("over_min_seconds"), QStringLiteral("0.5")));
         // Without its rule for 0 lux the list cannot be submitted, and nothing is written.
+        // Picking a rule scrolls the page to 80 units a row.
+        auto *page = f.find(QStringLiteral("v_position"));
+        QVERIFY(page);
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row0")));
+        QCOMPARE(page->property("contentY").toReal(), 0.0);
+        QVERIFY(page->property("contentHeight").toReal() - page->height() >= 160);
         QVERIFY(f.tap(QStringLiteral("datagrid1_row2")));
+        QCOMPARE(page->property("contentY").toReal(), 160.0);
         QVERIFY(f.tap(QStringLiteral("btn_del_record")));
         QVERIFY(f.tap(QStringLiteral("btn_submit")));
         QVERIFY(closeBox(f, QStringLiteral("请添加0光照的拉网配置")));

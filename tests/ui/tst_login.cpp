@@ -50,16 +50,24 @@ private slots:
         auto *view = f.view();
         auto *local = view->property("locallogin").value<QObject *>();
         auto *cloud = view->property("orvellogin").value<QObject *>();
-        local->setProperty("checked", true);
-        cloud->setProperty("checked", false);
+        auto *monitor = view->property("testlogin").value<QObject *>();
+        // The view opens in the local-network mode.
+        QVERIFY(local->property("checked").toBool());
+        QVERIFY(!cloud->property("checked").toBool());
+        QVERIFY(!monitor->property("checked").toBool());
         QVERIFY(f.click(QStringLiteral("locallogin")));
         QVERIFY(!local->property("checked").toBool());
-        QVERIFY(f.click(QStringLiteral("locallogin")));
-        QVERIFY(local->property("checked").toBool());
+        QVERIFY(f.click(QStringLiteral("orvellogin")));
+        QVERIFY(cloud->property("checked").toBool());
         // The click refills from the file: a pair the file lacks empties the inputs.
+        QCOMPARE(f.find(QStringLiteral("usercode"))->property("text").toString(), QString());
+        QCOMPARE(f.find(QStringLiteral("userpass"))->property("text").toString(), QString());
         f.type(QStringLiteral("usercode"), QStringLiteral("typed"));
         QVERIFY(f.click(QStringLiteral("locallogin")));
+        QVERIFY(local->property("checked").toBool());
+        QVERIFY(!cloud->property("checked").toBool());
         QCOMPARE(f.find(QStringLiteral("usercode"))->property("text").toString(), QStringLiteral("grower"));
+        QCOMPARE(f.find(QStringLiteral("userpass"))->property("text").toString(), QStringLiteral("pw1"));
     }
 
     void hostedModeFillsFromHandOver()

@@ -76,7 +76,10 @@ private slots:
         QVERIFY(f.click(QStringLiteral("side_curtain_off")));
         QVERIFY(f.click(QStringLiteral("side_curtain_on")));
         QCOMPARE(f.farm.heard(15).size(), 0);
+        // Idle shows grey; running shows red as soon as it starts.
+        QCOMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xCC, 0xCC, 0xCC));
         QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
         QTRY_COMPARE(f.farm.heard(15).size(), 1);
         const QString sent = f.farm.heard(15)[0].message;
         const Parts p = parts(sent);
@@ -126,6 +129,7 @@ private slots:
         const Parts stop = parts(f.farm.heard(15)[4].message);
         QCOMPARE(stop.control, QStringLiteral("9"));
         QCOMPARE(stop.switcher, parts(withFan).switcher); // the current masks, not zeros
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xCC, 0xCC, 0xCC));
         f.tick(15000);
         QCOMPARE(f.farm.heard(15).size(), 5);
         QVERIFY(!DeviceControllerView::interval.pending());
@@ -200,6 +204,7 @@ private slots:
         QVERIFY(f.click(QStringLiteral("start")));
         const int before = f.farm.heard(15).size();
         QTRY_COMPARE(f.farm.heard(15).size(), before + 1);
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
         const QStringList times{"0", "0", "90"};
         QCOMPARE(f.farm.heard(15).last().message,
             command("1", mask({}), mask({2}), serial, "admin", "0", "1", times));
@@ -209,6 +214,16 @@ private slots:
         QTRY_COMPARE(f.farm.heard(15).size(), before + 2);
         QCOMPARE(f.farm.heard(15).last().message,
             command("9", mask({}), mask({}), serial, "admin", "0", "1", times));
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xCC, 0xCC, 0xCC));
+
+        // Back on the device pane, still running, a switch arms the repeat again;
+        // showing the watering pane a second time stops it again.
+        QVERIFY(f.click(QStringLiteral("tab_device")));
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
+        QVERIFY(f.click(QStringLiteral("fan_2")));
+        QVERIFY(DeviceControllerView::interval.pending());
+        QVERIFY(f.click(QStringLiteral("tab_water")));
+        QVERIFY(!DeviceControllerView::interval.pending());
     }
 
     void rainDelaySavesTheSettingsWhole()
@@ -290,7 +305,8 @@ private slots:
             = QStringLiteral("co2.1.colvalue=400^co2.1.corvalue=-20^co2.size=1^"
                              "temperature.1.colvalue=150^temperature.1.corvalue=-5^"
                              "temperature.2.colvalue=300^temperature.2.corvalue=10^temperature.size=2");
-        zone.stationCorrections = QStringLiteral("ws_light.size=0");
+        // Out of plain text order: the table that a save leaves alone goes back exactly as received.
+        zone.stationCorrections = QStringLiteral("ws_wet.size=0^ws_light.size=0");
         f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
         QTRY_COMPARE(f.view()->property("points").toList().size(), 2);
         // A point below the others becomes point 1; 0.5 with "decrease" is stored as -5.
@@ -305,7 +321,7 @@ private slots:
             "corvalue=-5^"
             "temperature.2.colvalue=150^temperature.2.corvalue=-5^temperature.3.colvalue=300^"
             "temperature.3.corvalue=10^temperature.size=3");
-        const QString station = QStringLiteral("ws_light.size=0");
+        const QString station = QStringLiteral("ws_wet.size=0^ws_light.size=0");
         const QString serial = ci.serial();
         QCOMPARE(f.farm.heard(18)[1].message,
             QStringLiteral("018") + QString::number(serial.size()) + serial + QStringLiteral("1")

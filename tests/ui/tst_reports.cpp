@@ -6,6 +6,7 @@
 #include "HistoryChart.h"
 #include "PagedChart.h"
 #include "Platform.h"
+#include "PrintJob.h"
 #include "SaveDialog.h"
 #include "TestSuites.h"
 
@@ -28,10 +29,11 @@ HistoryRecord at(int minute)
 // A chart over a fake server: pages of `page` records of a day of `total`, answered on the next turn.
 struct FakeDay {
     int total, page;
+    PagedChart::Axis axis = PagedChart::Axis::TimeOfDay;
     std::function<HistoryRecord(int)> make = at;
     QStringList asked;
     QObject owner;
-    PagedChart chart{&owner, PagedChart::Axis::TimeOfDay,
+    PagedChart chart{&owner, axis,
         {{"cb_temp", QStringLiteral("温度"), QStringLiteral("temperature"), QStringLiteral("℃"), 0}},
         {20000, 2000}, [this](int first, const QString &date, PagedChart::Deliver deliver) {
             asked << date + QLatin1Char('/') + QString::number(first);
@@ -41,6 +43,14 @@ struct FakeDay {
             QTimer::singleShot(0, &owner, [deliver, records] { deliver(records); });
         }};
     FakeDay(int t, int p) : total(t), page(p) { }
+    // A month of `t` days, one record a day.
+    FakeDay(int t, int p, PagedChart::Axis a) : total(t), page(p), axis(a), make(dayOfMonth) { }
+    static HistoryRecord dayOfMonth(int i)
+    {
+        HistoryRecord r = at(i);
+        r.values.insert(QStringLiteral("date"), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        return r;
+    }
     void run(const QString &date = QStringLiteral("20260531"))
     {
         chart.start(date);
@@ -50,6 +60,43 @@ struct FakeDay {
 };
 
 ChartReportView *chartView(FarmFixture &f) { return qobject_cast<ChartReportView *>(f.view()); }
+
+// The pages of a PDF file, as its page objects count them; -1 when it is no PDF.
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-"))
+        return -1;
+    int pages = 0;
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")).globalMatch(QString::fromLatin1(pdf));
+    for (; it.hasNext(); it.next())
+        ++pages;
+    return pages;
+}
+
+// Where the first series' line begins and ends across a drawn chart, below its legend.
+std::pair<int, int> lineSpan(const PagedChart &chart)
+{
+    QImage image(800, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    HistoryChart::draw(painter, image.rect(), chart);
+    painter.end();
+    const QColor red = HistoryChart::colour(0);
+    int first = image.width(), last = -1;
+    for (int y = 80; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - red.red()) < 30 && std::abs(c.green() - red.green()) < 30
+                && std::abs(c.blue() - red.blue()) < 30) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    return {first, last};
+}
 } // namespace
 
 class TestReports : public QObject {
@@ -121,6 +168,84 @@ private slots:
                 }
             QCOMPARE(line, !failed);
         }
+    }
+
+    // Each value label reads its gridline's value exactly.
+    void valueAxisLabels()
+    {
+        const struct {
+            double low, high;
+            QStringList labels;
+        } cases[] = {
+            {10, 22, {"10", "12.5", "15", "17.5", "20", "22.5"}},
+            {0.1, 1.2, {"0", "0.25", "0.5", "0.75", "1", "1.25"}},
+            {-1.5, 0.3, {"-1.5", "-1", "-0.5", "0", "0.5"}},
+            {0, 62000, {"0", "20000", "40000", "60000", "80000"}},
+            {0.31, 0.34, {"0.31", "0.32", "0.33", "0.34"}},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(HistoryChart::valueLabels(c.low, c.high), c.labels);
+
+        // The time axis: whole hours or days, never one outside the day or the month.
+        QCOMPARE(HistoryChart::timeLabels(0, 1439, true),
+            (QStringList{"00:00", "04:00", "08:00", "12:00", "16:00", "20:00"}));
+        QCOMPARE(HistoryChart::timeLabels(0, 0, true), (QStringList{"00:00", "00:15", "00:30"}));
+        QCOMPARE(HistoryChart::timeLabels(1, 1, false), QStringList{"1日"});
+        QCOMPARE(HistoryChart::timeLabels(1, 31, false),
+            (QStringList{"5日", "10日", "15日", "20日", "25日", "30日"}));
+        QCOMPARE(
+            HistoryChart::timeLabels(16, 20, false), (QStringList{"16日", "17日", "18日", "19日", "20日"}));
+    }
+
+    // The monthly chart's day axis spans the days shown, so that zoom and
+    // slider magnify as the daily chart's do.
+    void monthAxisFollowsTheShownDays()
+    {
+        FakeDay month(30, 100, PagedChart::Axis::DayOfMonth);
+        month.run(QStringLiteral("20260501"));
+        QCOMPARE(month.chart.shown().size(), 30);
+        month.chart.box("cb_temp")->click(true);
+        const auto whole = lineSpan(month.chart);
+        QVERIFY(whole.second - whole.first > 600);
+        month.chart.zoomIn();
+        QCOMPARE(month.chart.shown().size(), 25);
+        const auto zoomed = lineSpan(month.chart);
+        QVERIFY(std::abs(zoomed.first - whole.first) <= 2);
+        QVERIFY(std::abs(zoomed.second - whole.second) <= 2);
+        month.chart.whole();
+        month.chart.setSlider(5);
+        QCOMPARE(month.chart.shown().first().value("date"), QStringLiteral("16"));
+        const auto later = lineSpan(month.chart);
+        QVERIFY(std::abs(later.first - whole.first) <= 2);
+        QVERIFY(std::abs(later.second - whole.second) <= 2);
+    }
+
+    // A print job fits each picture to the page's width and goes on over as
+    // many pages as its height needs.
+    void printJobFillsPages()
+    {
+        QTemporaryDir dir;
+        const struct {
+            QSize picture;
+            int pages;
+        } cases[] = {{{1600, 1000}, 1}, {{1000, 1400}, 1}, {{1000, 1500}, 2}, {{1000, 5000}, 4}};
+        for (const auto &c : cases) {
+            const QString path
+                = dir.filePath(QStringLiteral("%1x%2.pdf").arg(c.picture.width()).arg(c.picture.height()));
+            QImage picture(c.picture, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            PrintJob job = PrintJob::toFile(path);
+            job.add(picture);
+            QString error;
+            QVERIFY2(job.send(&error), qPrintable(error));
+            QCOMPARE(pdfPages(path), c.pages);
+        }
+        PrintJob nowhere = PrintJob::toFile(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+        nowhere.add(QImage(100, 100, QImage::Format_RGB32));
+        QString error;
+        QVERIFY(!nowhere.send(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!PrintJob::toPrinter(QStringLiteral("no such printer")).send(&error));
     }
 
     void pagesAfterZoomAreAppended()
@@ -273,15 +398,37 @@ private slots:
         QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("文件无法保存")));
         QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok")));
 
-        // Printing ends as a PDF.
+        // Print: the print dialog offers this machine's printers and a PDF
+        // file; the job goes through the printer path into the file.
         target = dir.filePath(QStringLiteral("chart.pdf"));
+        suggested.clear();
         QVERIFY(f.click(QStringLiteral("print")));
-        QFile pdf(target);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
-        // Cancelled: nothing.
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        const QStringList printers = PrintJob::printers();
+        QCOMPARE(f.popup(QStringLiteral("PrintDialog"))->property("destinations").toStringList(),
+            QStringList(printers) << QStringLiteral("打印为 PDF 文件"));
+        QVERIFY(
+            f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("printer%1").arg(printers.size())));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("ok")));
+        QTRY_COMPARE(suggested, QStringList{QStringLiteral("202605-1号温室2区.pdf")});
+        QTRY_VERIFY(!f.popup(QStringLiteral("PrintDialog")));
+        QCOMPARE(pdfPages(target), 1);
+        // A cancel in either dialog prints nothing.
+        QFile::remove(target);
+        QVERIFY(f.click(QStringLiteral("print")));
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("cancel")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("PrintDialog")));
+        QCOMPARE(suggested.size(), 1);
         target.clear();
         QVERIFY(f.click(QStringLiteral("print")));
+        QTRY_VERIFY(f.popup(QStringLiteral("PrintDialog")));
+        QVERIFY(
+            f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("printer%1").arg(printers.size())));
+        QVERIFY(f.clickPopup(QStringLiteral("PrintDialog"), QStringLiteral("ok")));
+        QTRY_COMPARE(suggested.size(), 2);
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+        QVERIFY(!f.popup(QStringLiteral("MessageBox")));
         SaveDialog::setChooser({});
 
         // Leaving during the wait does not cancel the export.

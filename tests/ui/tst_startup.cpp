@@ -5,6 +5,8 @@
 #include "TestNet.h"
 #include "TestSuites.h"
 
+#include <sys/stat.h>
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -35,17 +37,83 @@ private slots:
         HouseTypeUtils::housetypes.clear();
     }
 
-    // The program itself: video, charts and widgets stay out until a screen needs them.
-    void startsWithoutVideoLibraries()
+    // Phones keep their private storage on another file system than the
+    // documents: there a rename fails, and nothing may be lost for it.
+    void movesAcrossFileSystemsWithoutLosingAnything()
     {
-        QTemporaryDir home;
+        QTemporaryDir shm(QStringLiteral("/dev/shm/tendwell-XXXXXX"));
+        QVERIFY(shm.isValid());
+        AppFixture f;
+        Device::setPrivateStorageFolder(shm.path());
+        const auto put = [&](const QString &name, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(shm.filePath(name)).absolutePath());
+            QFile file(shm.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(QStringLiteral("cockie.dat"), "usercode=moved\n");
+        f.home.write(QStringLiteral("cockie.dat"), "usercode=old\n");
+        put(QStringLiteral("runtime/1.properties"), "a=1");
+        put(QStringLiteral("runtime/deep/2.properties"), "b=2");
+        f.home.write(QStringLiteral("runtime/old.properties"), "x=1");
+        // A folder that holds a pipe cannot be copied: both sides stay as they were.
+        put(QStringLiteral("pipes/kept.dat"), "k");
+        QCOMPARE(mkfifo(QFile::encodeName(shm.filePath(QStringLiteral("pipes/p"))).constData(), 0600), 0);
+        f.home.write(QStringLiteral("pipes/mine.dat"), "m");
+
+        f.start();
+        QCOMPARE(f.kind(), QStringLiteral("GreenHouseLoginView"));
+        QCOMPARE(f.home.read(QStringLiteral("cockie.dat")), QByteArray("usercode=moved\n"));
+        QCOMPARE(f.home.read(QStringLiteral("runtime/1.properties")), QByteArray("a=1"));
+        QCOMPARE(f.home.read(QStringLiteral("runtime/deep/2.properties")), QByteArray("b=2"));
+        // A folder replaces the folder of its name whole.
+        QVERIFY(!QFile::exists(f.home.config() + QStringLiteral("runtime/old.properties")));
+        QCOMPARE(f.home.read(QStringLiteral("pipes/mine.dat")), QByteArray("m"));
+        QVERIFY(!QFile::exists(f.home.config() + QStringLiteral("pipes/kept.dat")));
+        QCOMPARE(QDir(shm.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("pipes")});
+        QCOMPARE(QDir(shm.filePath(QStringLiteral("pipes")))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("kept.dat"), QStringLiteral("p")}));
+        QCOMPARE(QDir(f.home.config()).entryList({QStringLiteral("*.tw-*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList());
+    }
+
+    // What a move cut short (the client ended halfway) is put right at the next start.
+    void startPutsRightAnInterruptedMove()
+    {
+        QTemporaryDir shm(QStringLiteral("/dev/shm/tendwell-XXXXXX"));
+        QVERIFY(shm.isValid());
+        AppFixture f;
+        Device::setPrivateStorageFolder(shm.path());
+        // cockie.dat: set aside, its copy half made, its source set aside too.
+        f.home.write(QStringLiteral("cockie.dat.tw-old"), "usercode=old\n");
+        f.home.write(QStringLiteral("cockie.dat.tw-new"), "user");
+        QFile gone(shm.filePath(QStringLiteral("cockie.dat.tw-gone")));
+        QVERIFY(gone.open(QIODevice::WriteOnly));
+        gone.write("usercode=moved\n");
+        gone.close();
+        // houses.dat: moved already, the old one not yet removed.
+        f.home.write(QStringLiteral("houses.dat"), "new");
+        f.home.write(QStringLiteral("houses.dat.tw-old"), "old");
+        f.start();
+        QCOMPARE(f.home.read(QStringLiteral("cockie.dat")), QByteArray("usercode=moved\n"));
+        QCOMPARE(f.home.read(QStringLiteral("houses.dat")), QByteArray("new"));
+        QCOMPARE(QDir(f.home.config()).entryList({QStringLiteral("*.tw-*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList());
+        QVERIFY(QDir(shm.path()).isEmpty());
+    }
+
+    // The built program, in a home of its own, with a settings file beside it.
+    static void startClient(QProcess &client, const QTemporaryDir &home, const QStringList &arguments)
+    {
         QFile settings(home.filePath(QStringLiteral("settings.ini")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("local_address=%1\ncloud_address=%2\n")
-                           .arg(testNet(QStringLiteral("127.0.77.1")), testNet(QStringLiteral("127.0.77.2")))
-                           .toUtf8());
+        if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+            settings.write(
+                QStringLiteral("local_address=%1\ncloud_address=%2\n")
+                    .arg(testNet(QStringLiteral("127.0.77.1")), testNet(QStringLiteral("127.0.77.2")))
+                    .toUtf8());
         settings.close();
-        QProcess client;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), home.filePath(QStringLiteral("Documents")));
@@ -53,7 +121,15 @@ private slots:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local")));
         client.setProcessEnvironment(env);
         client.start(qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/bin/Tendwell"),
-            {QStringLiteral("--settings"), settings.fileName()});
+            QStringList{QStringLiteral("--settings"), settings.fileName()} + arguments);
+    }
+
+    // The program itself: video, charts and widgets stay out until a screen needs them.
+    void startsWithoutVideoLibraries()
+    {
+        QTemporaryDir home;
+        QProcess client;
+        startClient(client, home, {});
         QVERIFY(client.waitForStarted(5000));
         QFile maps(QStringLiteral("/proc/%1/maps").arg(client.processId()));
         QByteArray loaded;
@@ -71,9 +147,40 @@ private slots:
         client.kill();
         client.waitForFinished(3000);
         QVERIFY(loaded.contains("libQt6Quick"));
-        for (const char *library :
-            {"libavformat", "libavcodec", "libQt6Charts", "libQt6Widgets", "libtw_video"})
+        for (const char *library : {"libavformat", "libavcodec", "libQt6Charts", "libQt6Widgets",
+                 "libQt6PrintSupport", "libtw_video", "libtw_print"})
             QVERIFY2(!loaded.contains(library), library);
+    }
+
+    // A host program may pass what it likes: what the client does not know
+    // never stops it, Qt's own options still work, and a second launch hands
+    // its arguments to the running client and ends.
+    void programTakesUnknownArguments()
+    {
+        QTemporaryDir home;
+        QProcess client;
+        startClient(client, home, {QStringLiteral("--x"), QStringLiteral("win"), QStringLiteral("-y")});
+        QVERIFY(client.waitForStarted(5000));
+        QVERIFY(!client.waitForFinished(3000));
+        QCOMPARE(client.state(), QProcess::Running);
+
+        QProcess second;
+        startClient(second, home, {QStringLiteral("--unknown=1"), QStringLiteral("win")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(!second.readAllStandardError().contains("nknown"), "an unknown argument was refused");
+        QCOMPARE(client.state(), QProcess::Running);
+        client.kill();
+        client.waitForFinished(3000);
+        QVERIFY2(!client.readAllStandardError().contains("nknown"), "an unknown argument was refused");
+
+        // Qt's own option, in its single-dash form, reaches Qt.
+        QProcess qtOption;
+        startClient(qtOption, home, {QStringLiteral("-platform"), QStringLiteral("nosuchplatform")});
+        QVERIFY(qtOption.waitForFinished(10000));
+        QVERIFY(qtOption.exitCode() != 0 || qtOption.exitStatus() != QProcess::NormalExit);
+        QVERIFY(qtOption.readAllStandardError().contains("nosuchplatform"));
     }
 
     void winArgumentAndWindowsSizing()

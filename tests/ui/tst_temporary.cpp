@@ -96,6 +96,7 @@ private slots:
         auto *start = view->property("start_control").value<ActionValue *>();
         QTRY_COMPARE(view->property("on_temperature").value<NumberInput *>()->text(), QStringLiteral("28"));
         QCOMPARE(start->label(), QStringLiteral("开始临时控制"));
+        QCOMPARE(f.drawnColour(QStringLiteral("start_control")), QColor(0xCC, 0xCC, 0xCC));
         // The demo's side window stands at "A": shown as 10.
         QCOMPARE(
             f.find(QStringLiteral("sidewindow_value"))->property("text").toString(), QStringLiteral("10"));
@@ -123,6 +124,7 @@ private slots:
                      + QStringLiteral("23265")),
             qPrintable(sent));
         QTRY_COMPARE(start->label(), QStringLiteral("关闭临时控制"));
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start_control")), QColor(0xFF, 0, 0));
         // The zone now reports temporary control.
         QCOMPARE(f.farm.farm().houses[0].zones[0].controlType, QStringLiteral("2"));
         QCOMPARE(f.farm.farm().houses[0].zones[0].temporary.value("sky"), QStringLiteral("4"));
@@ -138,6 +140,7 @@ private slots:
         QVERIFY(f.click(QStringLiteral("start_control")));
         QTRY_COMPARE(f.farm.heard(47).size(), 4);
         QTRY_COMPARE(start->label(), QStringLiteral("开始临时控制"));
+        QTRY_COMPARE(f.drawnColour(QStringLiteral("start_control")), QColor(0xCC, 0xCC, 0xCC));
         QCOMPARE(f.farm.farm().houses[0].zones[0].controlType, QStringLiteral("0"));
     }
 

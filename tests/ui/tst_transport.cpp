@@ -1,3 +1,4 @@
+#include "CameraRequests.h"
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "ConfigMessages.h"
@@ -53,6 +54,17 @@ private slots:
         QCOMPARE(got->records[0].at(ZoneRecord::name), QStringLiteral("东区番茄"));
         // The message that arrived is the one that was packed.
         QVERIFY(w.farm.heard(9).last().message.startsWith(QStringLiteral("0096583310005admin")));
+    }
+
+    // Before any sign-in the user code is the empty text, not a null one: its
+    // field goes out empty instead of being left out of the message.
+    void messageBeforeSignInKeepsItsFields()
+    {
+        Wire w(QStringLiteral("127.0.30"));
+        QVERIFY(w.started);
+        (new QueryIPCameraRequest)->send({});
+        QTRY_VERIFY(!w.farm.heard(51).isEmpty());
+        QCOMPARE(w.farm.heard(51).last().message, QStringLiteral("05100"));
     }
 
     void relayReachesTheHouseOfTheRemoteCode()

@@ -245,22 +245,27 @@ private slots:
         ci.housetype = 1;
         setJobs(kTwoJobs);
         const PropertyMap before = *ci.config;
+        // `focus` names the input that a failed check moves the focus to, from whichever tab is shown.
         const struct {
             const char *start, *end, *name, *interval, *delay;
             bool byCondition;
             const char *message;
+            const char *focus;
         } cases[] = {
-            {"10", "09", "好", "60", "30", false, "不允许开始时间大于结束时间"},
-            {"", "09", "好", "60", "30", false, "请输入开始时间的小时部分"},
-            {"08", "09", "a^b", "60", "30", false, "任务名称不能含有“^”、“=”或换行"},
-            {"08", "09", "a=b", "60", "30", false, "任务名称不能含有“^”、“=”或换行"},
-            {"08", "09", "好", " ", "30", false, "请输入循环间隔时间"},
-            {"08", "09", "好", "60", "", false, "请输入持续执行时间"},
-            {"08", "09", "好", "60", "30", true, "不允许开始温度大于结束温度"},
+            {"10", "09", "好", "60", "30", false, "不允许开始时间大于结束时间", nullptr},
+            {"", "09", "好", "60", "30", false, "请输入开始时间的小时部分", "start_hour"},
+            {"08", "", "好", "60", "30", false, "请输入截止时间的小时部分", "end_hour"},
+            {"08", "09", "a^b", "60", "30", false, "任务名称不能含有“^”、“=”或换行", nullptr},
+            {"08", "09", "a=b", "60", "30", false, "任务名称不能含有“^”、“=”或换行", nullptr},
+            {"08", "09", "好", " ", "30", false, "请输入循环间隔时间", "break_seconds"},
+            {"08", "09", "好", "60", "", false, "请输入持续执行时间", nullptr},
+            {"08", "09", "好", "60", "30", true, "不允许开始温度大于结束温度", nullptr},
         };
         for (const auto &c : cases) {
             auto *v = openEditor(f, false);
             QVERIFY(v);
+            if (c.focus)
+                QVERIFY(f.click(QStringLiteral("btn_condit")));
             v->jobid->setText(QStringLiteral("77"));
             v->start->hour->setText(QLatin1String(c.start));
             v->start->minute->setText(QStringLiteral("0"));
@@ -277,6 +282,16 @@ private slots:
             }
             v->bt_save_clickHandler();
             QCOMPARE(takeAlert(f), QString::fromUtf8(c.message));
+            if (c.focus) {
+                QCOMPARE(v->property("tab").toInt(), 0);
+                QQuickItem *input = f.find(QLatin1String(c.focus));
+                QVERIFY2(input && input->hasActiveFocus(), c.focus);
+                // In sight above the bottom bar: the page scrolls to it.
+                const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
+                QVERIFY2(centre.y() > 0 && centre.y() < f.window()->height() * 0.9, c.focus);
+                f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                    + QStringLiteral("/screens/TriggerJobDetailView-%1.png").arg(QLatin1String(c.focus)));
+            }
             QCOMPARE(*ci.config, before);
             QCOMPARE(f.kind(), QStringLiteral("TriggerJobDetailView"));
         }

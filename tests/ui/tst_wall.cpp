@@ -468,12 +468,14 @@ private slots:
             QStringLiteral("http://127.0.0.2:8080/pics/10312/1/default.jpg"));
         QCOMPARE(RoomItemGroup::pictureUrl("127.0.0.2", 80, "1000001", "3").toString(),
             QStringLiteral("http://127.0.0.2/pics/1000001/3/default.jpg"));
-        for (const auto &[port, room] : {std::pair{"../..", "1"}, {"3550", "1/../../x"}, {"3550", "1?a=b"},
-                 {"3550@evil", "1"}, {"3550", ""}, {"", "1"}, {"3550", "1#x"}, {" 3550", "1"}})
+        for (const auto &[port, room] :
+            {std::pair{"../..", "1"}, {"3550", "1/../../x"}, {"3550", "1?a=b"}, {"3550@evil", "1"},
+                {"3550", ""}, {"", "1"}, {"3550", "1#x"}, {" 3550", "1"}, {"3550\n", "1"}, {"3550", "1\n"}})
             QVERIFY2(RoomItemGroup::pictureUrl("127.0.0.2", 8080, QLatin1String(port), QLatin1String(room))
                          .isEmpty(),
                 port);
         QVERIFY(RoomItemGroup::pictureUrl("evil.example/x", 80, "3550", "1").isEmpty());
+        QVERIFY(RoomItemGroup::pictureUrl("cloud.example\n", 80, "3550", "1").isEmpty());
     }
 
     // The demonstration zone's picture plays the built-in camera; others do nothing.
@@ -505,10 +507,10 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.184"), {}, 18184);
         QVERIFY(startOn(f));
-        // The house's administrator has a password with capitals.
+        // The house's administrator has a password with capitals and a blank.
         for (standin::User &u : f.farm.farm().house(1)->users)
             if (u.code == QLatin1String("admin"))
-                u.password = QStringLiteral("LvYe01");
+                u.password = QStringLiteral("LvYe01 ");
         const QSize phone = f.window()->size();
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
@@ -560,16 +562,18 @@ private slots:
         QCOMPARE(f.farm.heard(84).last().server, QStringLiteral("cloud"));
         QCOMPARE(f.farm.heard(84).last().message, QStringLiteral("08409farmadmin07yun202400011"));
 
-        // The box is kept with what it holds; an accepted password is remembered as typed.
+        // The box is kept with what it holds; an accepted password is sent as
+        // typed and remembered trimmed and lower-cased.
         QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 0))));
         QCOMPARE(wall->tiles->at(0)->box(), box);
         QCOMPARE(box->password->text(), QStringLiteral("lvye01"));
-        f.type(QStringLiteral("password"), QStringLiteral("LvYe01"));
+        f.type(QStringLiteral("password"), QStringLiteral("LvYe01 "));
         QVERIFY(f.click(QStringLiteral("enter_true")));
         QTRY_COMPARE(f.kind(), QStringLiteral("RoomListView"));
         QCOMPARE(f.window()->size(), phone);
+        QCOMPARE(f.farm.heard(40).last().message, QStringLiteral("04005admin07LvYe01 "));
         QCOMPARE(SavedSignIns::readPassword(SavedSignIns::cockie, QStringLiteral("71")).value_or(QString()),
-            QStringLiteral("LvYe01"));
+            QStringLiteral("lvye01"));
         QCOMPARE(ci.houseid, 1);
         QVERIFY(!RoomListWinView::timeout.pending());
 
@@ -577,7 +581,7 @@ private slots:
         HouseEntry::restoreCloud();
         f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
         QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 0))));
-        QCOMPARE(wallOf(f)->tiles->at(0)->box()->password->text(), QStringLiteral("LvYe01"));
+        QCOMPARE(wallOf(f)->tiles->at(0)->box()->password->text(), QStringLiteral("lvye01"));
     }
 
     // The alarm button opens the zone's limits; both of their buttons lead back.

@@ -45,6 +45,7 @@ AddControlView::AddControlView(QQuickItem *parent) : View(parent)
     for (NumberInput *n :
         {on_temperature, on_wet, cancel_temperature, cancel_wet, once_sencond, break_second})
         connect(n, &PanelInput::committed, this, &AddControlView::changed);
+    start_control->showRunning(false);
     connect(start_control, &ActionValue::triggered, this, &AddControlView::AddControlButton_clickHandler);
     connect(update_control, &ActionValue::triggered, this, &AddControlView::button_update_clickHandler);
     connect(stop_control, &ActionValue::triggered, this, [this] { open(QStringLiteral("RoomDetailView")); });
@@ -86,6 +87,7 @@ void AddControlView::created()
 void AddControlView::setRunning(bool on)
 {
     start_control->setLabel(on ? QStringLiteral("关闭临时控制") : QStringLiteral("开始临时控制"));
+    start_control->showRunning(on);
     if (on != running_) {
         running_ = on;
         emit runningChanged();

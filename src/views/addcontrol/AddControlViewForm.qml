@@ -25,7 +25,6 @@ AddControlView {
         bottomBar: [
             ActionButton {
                 control: view.start_control
-                imageSequence: view.running ? "6" : "3"
                 width: view.update_control.visible ? 400 : 640
             },
             ActionButton {

@@ -54,7 +54,7 @@ QString DataHistoryGroup::dayPath(const QString &serial, const QString &date)
 
 void DataHistoryGroup::inquiry()
 {
-    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
+    static const QRegularExpression eight(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}")));
     if (CommonInformation::get().serial().isEmpty() || (readable_ && !readable_())
         || !eight.match(tx_end_date->text()).hasMatch())
         return;

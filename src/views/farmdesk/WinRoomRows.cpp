@@ -70,7 +70,7 @@ WinRoomRecord WinRoomRecord::of(const ZoneRecord &zone, const ZoneExtraLists &ex
     return r;
 }
 
-WinRoomRows::WinRoomRows(QObject *parent, const char *name) : QAbstractListModel(parent)
+WinRoomRows::WinRoomRows(QObject *parent, const char *name) : PolledRows(parent)
 {
     setObjectName(QLatin1String(name));
 }
@@ -133,7 +133,6 @@ QHash<int, QByteArray> WinRoomRows::roleNames() const
 
 void WinRoomRows::show(const ZoneReply &reply)
 {
-    beginResetModel();
     // The light label is settled when the rows are made, by the house signed in to.
     if (rows_.empty()) {
         const bool light = CommonInformation::get().housetype != HouseType::TORVANE;
@@ -143,19 +142,16 @@ void WinRoomRows::show(const ZoneReply &reply)
         }
     }
     const QString picked = selected_ >= 0 ? rows_[size_t(selected_)].serial : QString();
-    rows_.clear();
+    std::vector<WinRoomRecord> fresh;
     int keep = -1;
     for (qsizetype i = 0; i < reply.records.size(); ++i) {
-        rows_.push_back(WinRoomRecord::of(reply.records.at(i), reply.extra, i));
-        if (!picked.isEmpty() && rows_.back().serial == picked)
+        fresh.push_back(WinRoomRecord::of(reply.records.at(i), reply.extra, i));
+        if (keep < 0 && !picked.isEmpty() && fresh.back().serial == picked)
             keep = int(i);
     }
-    endResetModel();
+    refill(rows_, std::move(fresh));
     // The picked zone stays picked while the house lists it.
-    selected_ = -1;
     setSelected(keep);
-    if (keep < 0)
-        emit selectedChanged();
 }
 
 void WinRoomRows::clear()

@@ -1,7 +1,7 @@
 #pragma once
 #include "QueryRoomListRequest.h"
+#include "Rows.h"
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 
 // One zone of the signed-in house as the desktop zone list shows it. Colours
@@ -17,10 +17,11 @@ struct WinRoomRecord {
 
     // The record of zone `i` of a zone-list reply.
     static WinRoomRecord of(const ZoneRecord &zone, const ZoneExtraLists &extra, qsizetype i);
+    bool operator==(const WinRoomRecord &) const = default;
 };
 
-// The zone list of the house signed in to, rebuilt from each reply.
-class WinRoomRows : public QAbstractListModel {
+// The zone list of the house signed in to, refreshed in place by each reply.
+class WinRoomRows : public PolledRows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the main window")

@@ -112,7 +112,8 @@ void SetupGPSView::created()
 QString SetupGPSView::mapAddress(const QString &base, const QString &longitude, const QString &latitude)
 {
     // Only plain decimal numbers go into the address, so a stored text cannot change what is asked for.
-    static const QRegularExpression decimal(QStringLiteral("^-?\\d{1,3}(\\.\\d{1,15})?$"));
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?\\d{1,3}(\\.\\d{1,15})?")));
     if (base.isEmpty() || !decimal.match(longitude).hasMatch() || !decimal.match(latitude).hasMatch())
         return {};
     QString root = base;

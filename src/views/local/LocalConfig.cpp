@@ -114,7 +114,7 @@ void LocalConfig::load(bool)
 
 std::optional<int> LocalConfig::reachablePort(const LocalRoom &room)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,5}")));
     const QString port = room.port.trimmed();
     if (!Settings::isPlainHost(room.ip) || !digits.match(port).hasMatch())
         return std::nullopt;

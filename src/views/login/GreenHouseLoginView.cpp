@@ -84,6 +84,11 @@ void GreenHouseLoginView::created()
         if (catalogue)
             isFirst = false;
     }
+    // A first sign-in goes to the farm's own controller, not wherever the
+    // catalogue download left the connection. The livestock phone's local box
+    // leads to a device of its own and is left to the grower.
+    if (!hosted() && edition_.localAddress.isEmpty())
+        locallogin->setChecked(true);
     // Modes whose screens this build lacks are shown disabled.
     orvellogin->setEnabled(canOpen(edition_.cloudLanding));
     testlogin->setEnabled(canOpen(QStringLiteral("LocalView")));
@@ -133,7 +138,7 @@ void GreenHouseLoginView::download()
     HostConnection::setServerip(ci.orvelAddr());
     HostConnection::setPort(PortDefine::baseport);
     auto *request = new DownloadHouseUI(this);
-    request->download([this](const QList<Field> &fields) { onDownloaded(fields.value(1).getData()); });
+    request->download([this](const QList<Field> &, bool stored) { onDownloaded(stored); });
     connect(request, &QObject::destroyed, this, [this] { setDownloading(false); });
 }
 
@@ -145,10 +150,12 @@ void GreenHouseLoginView::img_upd_clickHandler()
     download();
 }
 
-void GreenHouseLoginView::onDownloaded(const QString &catalogue)
+void GreenHouseLoginView::onDownloaded(bool stored)
 {
     setDownloading(false);
-    const bool passed = HouseTypeUtils::isCatalogueText(catalogue) && HouseTypeUtils::loadHouseTypeStrings();
+    // Success only once the file is written: a folder that is full or locked
+    // keeps the old catalogue, and the user learns that the download failed.
+    const bool passed = stored && HouseTypeUtils::loadHouseTypeStrings();
     if (isFirst) {
         isFirst = false;
         return;

@@ -43,7 +43,7 @@ private:
     bool hosted() const;
     void download();
     void downloadHttp(bool asked);
-    void onDownloaded(const QString &catalogue);
+    void onDownloaded(bool stored);
     void onHouseReply(SignInModes::Mode mode, const LoginReply &reply);
     void onHostedReply(const LoginReply &reply);
     void onCloudReply(const QString &user, const QString &password, const QString &code,

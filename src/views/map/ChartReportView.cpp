@@ -5,7 +5,7 @@
 #include "Device.h"
 #include "HistoryChart.h"
 #include "Platform.h"
-#include "PrintJob.h"
+#include "Popups.h"
 #include "SaveDialog.h"
 #include "WholeFile.h"
 
@@ -170,17 +170,15 @@ QImage ChartReportView::picture(QSize size) const
 
 void ChartReportView::printChart()
 {
-    // This platform prints to a PDF file: the save dialog stands for the print dialog.
     const QString name = exportName(plain_).replace(QStringLiteral(".xls"), QStringLiteral(".pdf"));
-    SaveDialog::choose(this, QStringLiteral("打印为 PDF"), name, QStringLiteral("PDF 文件 (*.pdf)"),
-        [self = QPointer<ChartReportView>(this)](const QString &path) {
-            if (path.isEmpty() || !self)
-                return;
-            PrintJob job(path);
-            job.add(self->picture());
-            QString error;
-            if (!job.send(&error))
-                notice(QStringLiteral("打印失败：") + error, QStringLiteral("打印错误"));
+    const QPointer<ChartReportView> self(this);
+    PrintDialog::print(
+        this, name,
+        // The chart as it stands when the grower confirms, drawn a little
+        // narrower than for the screen so that its labels read well on paper.
+        [self] { return self ? self->picture(QSize(1200, 800)) : QImage(); },
+        [](const QString &error) {
+            notice(QStringLiteral("打印失败：") + error, QStringLiteral("打印错误"));
         });
 }
 

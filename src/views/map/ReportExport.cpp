@@ -115,7 +115,8 @@ QList<AllColumn> dayAllColumns(bool torvane, bool lightSum)
 
 bool isNumberOrTime(const QString &v)
 {
-    static const QRegularExpression re(QStringLiteral("^(-?\\d+(\\.\\d+)?|\\d{1,2}:\\d{2}(:\\d{2})?)$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("(-?\\d+(\\.\\d+)?|\\d{1,2}:\\d{2}(:\\d{2})?)")));
     return re.match(v).hasMatch();
 }
 } // namespace

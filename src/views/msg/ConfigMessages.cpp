@@ -138,18 +138,19 @@ DownloadHouseUI::DownloadHouseUI(QObject *parent) : Request(10, parent)
     response = fields({"messageCode", "lllllldata"});
 }
 
-void DownloadHouseUI::download(std::function<void(const QList<Field> &)> callback)
+void DownloadHouseUI::download(std::function<void(const QList<Field> &, bool stored)> callback)
 {
     set(1, QStringLiteral("0"));
     set(2, QStringLiteral("config/house_ui.xml"));
     send([this, callback = std::move(callback)](const QByteArray &reply) {
         parse(reply, response);
         const QString text = response[1].getData();
+        bool stored = false;
         if (HouseTypeUtils::isCatalogueText(text)) {
             Properties store;
-            store.saveFromString(text, QStringLiteral("^"), HouseTypeUtils::fileName);
+            stored = store.saveFromString(text, QStringLiteral("^"), HouseTypeUtils::fileName);
         }
         if (callback)
-            callback(response);
+            callback(response, stored);
     });
 }

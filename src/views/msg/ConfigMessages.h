@@ -47,5 +47,6 @@ class DownloadHouseUI : public Request {
     Q_OBJECT
 public:
     explicit DownloadHouseUI(QObject *parent = nullptr);
-    void download(std::function<void(const QList<Field> &)> callback = {});
+    // `stored`: the catalogue passed and is now the file; a failed write keeps the old one.
+    void download(std::function<void(const QList<Field> &, bool stored)> callback = {});
 };

@@ -22,6 +22,7 @@ struct HouseRoomItem {
     // The key of the house's remembered password: enterprise id then house id,
     // without a separator, as earlier versions stored it.
     QString passwordKey() const { return entid + houseid; }
+    bool operator==(const HouseRoomItem &) const = default;
 
     // The named text fields, for list models.
     static const QList<std::pair<const char *, QString HouseRoomItem::*>> &textFields();

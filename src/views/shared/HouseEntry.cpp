@@ -40,8 +40,8 @@ void HouseEntry::login(QObject *owner, const QString &password, Outcome outcome)
         ci.usertype = reply.usertype.trimmed();
         ci.housetype = reply.housetype;
         ci.houseid = reply.houseid;
-        // Kept exactly as accepted: a lower-cased copy would fail next time.
-        SavedSignIns::savePassword(SavedSignIns::cockie, key, reply.password);
+        // Sent as typed, remembered as every saved sign-in is: trimmed, lower-cased.
+        SavedSignIns::savePassword(SavedSignIns::cockie, key, reply.password.trimmed().toLower());
         outcome.accepted();
     });
 }

@@ -61,31 +61,18 @@ QString HouseRows::roomInfoColor(const HouseRoomItem &item)
 
 int HouseRows::show(const QString &text)
 {
-    int count = 0;
+    std::vector<HouseRoomItem> fresh;
     HouseList::walk(text, [&](const QStringList &house, const QStringList &zone, int i) {
-        count = i + 1;
-        if (i < rowCount()) {
-            HouseRoomItem &item = items_[size_t(i)];
-            // A row that now shows another house must not keep the old one's flags.
-            if (item.addr != house.value(1) || item.port != house.value(2) || item.roomid != zone.value(0))
-                item = HouseRoomItem{};
-            HouseList::updateItemData(item, house, zone, form_);
-            item.index = i;
-            emit dataChanged(index(i), index(i));
-            return;
-        }
-        beginInsertRows({}, i, i);
-        HouseRoomItem item;
+        HouseRoomItem item = i < rowCount() ? items_[size_t(i)] : HouseRoomItem{};
+        // A row that now shows another house must not keep the old one's flags.
+        if (item.addr != house.value(1) || item.port != house.value(2) || item.roomid != zone.value(0))
+            item = HouseRoomItem{};
         HouseList::updateItemData(item, house, zone, form_);
         item.index = i;
-        items_.push_back(std::move(item));
-        endInsertRows();
+        fresh.push_back(std::move(item));
     });
-    if (count < rowCount()) {
-        beginRemoveRows({}, count, rowCount() - 1);
-        items_.resize(size_t(count));
-        endRemoveRows();
-    }
+    const int count = int(fresh.size());
+    refill(items_, std::move(fresh));
     return count;
 }
 

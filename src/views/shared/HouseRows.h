@@ -1,18 +1,18 @@
 #pragma once
 #include "HouseList.h"
+#include "Rows.h"
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 
 // The zones of a cloud house list as rows or tiles, matched to the walk by
 // position. A refresh updates rows in place, appends new ones and removes
 // those beyond the last zone, which would otherwise show dead values as live.
-class HouseRows : public QAbstractListModel {
+class HouseRows : public PolledRows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by a view")
 public:
-    HouseRows(HouseList::Form form, QObject *parent) : QAbstractListModel(parent), form_(form) { }
+    HouseRows(HouseList::Form form, QObject *parent) : PolledRows(parent), form_(form) { }
     int rowCount(const QModelIndex & = {}) const override { return int(items_.size()); }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -22,7 +22,8 @@ std::optional<double> number(const QString &text)
 
 std::optional<QString> AlarmLimits::fileName(const QString &port, const QString &roomid)
 {
-    static const QRegularExpression plain(QStringLiteral("^[0-9A-Za-z]+$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z]+")));
     if (!plain.match(port).hasMatch() || !plain.match(roomid).hasMatch())
         return std::nullopt;
     return port + roomid + QStringLiteral("constraintbyair.dat");

@@ -205,7 +205,8 @@ void RoomItemGroup::colourAlarms()
 QUrl RoomItemGroup::pictureUrl(const QString &host, int webPort, const QString &port, const QString &roomid)
 {
     // Digits only: what the server sends names a picture, never another path or host.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,12}$"));
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,12}")));
     if (!Settings::isPlainHost(host) || !digits.match(port).hasMatch() || !digits.match(roomid).hasMatch())
         return {};
     QUrl url;

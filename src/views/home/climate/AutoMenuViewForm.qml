@@ -18,9 +18,6 @@ AutoMenuView {
         ]
         trailing: [
             HeaderAction {
-                control: view.orvel_funs
-            },
-            HeaderAction {
                 control: view.bt_exit
             }
         ]
@@ -33,8 +30,13 @@ AutoMenuView {
             },
             // Keeps the save at the bottom left, where other screens' messages point.
             Item {
-                width: 720 - 2 * Theme.pad - 320 - Theme.gap
                 height: 1
+                Layout.fillWidth: true
+            },
+            // Captioned as the server-copy warning names it.
+            ActionButton {
+                control: view.orvel_funs
+                imageSequence: "2"
             }
         ]
 

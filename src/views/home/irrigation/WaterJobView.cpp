@@ -309,7 +309,7 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
         sensors[s] = new ToggleValue(this, QStringLiteral("sensor%1").arg(s + 1).toLatin1(),
             QStringLiteral("土壤传感器%1").arg(s + 1));
         wets[s] = new NumberInput(this, QStringLiteral("wet%1").arg(s + 1).toLatin1(), keypad,
-            QStringLiteral("3,2,100"), 1, QStringLiteral("土壤湿度低于"), QStringLiteral("%"));
+            QStringLiteral("3,2,100"), 100, QStringLiteral("土壤湿度低于"), QStringLiteral("%"));
         durations[s] = new NumberInput(this, QStringLiteral("duration%1").arg(s + 1).toLatin1(), keypad,
             QStringLiteral("4,2"), 1, QStringLiteral("浇水时长"), QStringLiteral("分钟"));
         connect(sensors[s], &ToggleValue::clicked, this, [this, s] {
@@ -351,7 +351,7 @@ void WaterJobByRuleView::refresh(int s)
         return v && *v != QLatin1String("0") ? v : std::nullopt;
     };
     if (const auto wet = filled(QStringLiteral("wet")))
-        wets[s]->setText(NumberText::divide(*wet, 2));
+        wets[s]->load(*wet);
     if (const auto control = config.value(rule + QStringLiteral("control")))
         for (int v = 0; v < 10 && v < control->size(); ++v)
             if (control->at(v) == QLatin1Char('1'))
@@ -378,8 +378,8 @@ void WaterJobByRuleView::save_clickHandler()
         const QString rule = QStringLiteral("rule.%1.").arg(s + 4);
         config.set(rule + QStringLiteral("dev"), QString::number(s + 4));
         config.set(rule + QStringLiteral("type"), QStringLiteral("water"));
-        config.set(rule + QStringLiteral("wet"),
-            NumberText::shift(wets[s]->text(), 2).value_or(QStringLiteral("0")));
+        // An unedited humidity goes back exactly as stored.
+        config.set(rule + QStringLiteral("wet"), wets[s]->storedExact());
         QString control(16, QLatin1Char('0'));
         for (int v = 0; v < 10; ++v)
             if (valveBoxes[s * 10 + v]->checked())

@@ -12,6 +12,7 @@ LightByeWeatherConfigView {
     EditorPage {
         title: view.lb_title.text
         back: view.back
+        scroll: view.v_position
         bottomBar: [
             ActionButton {
                 control: view.btn_submit

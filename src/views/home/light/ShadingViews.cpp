@@ -78,6 +78,7 @@ void ShadingRulesView::datagrid1_gridClickHandler(int row)
     for (int i = 0; i < netlist->rowCount(); ++i)
         if (netlist->text(i, QStringLiteral("id")).toInt() == id)
             netlist->choose(i);
+    v_position->scrollTo(80 * row);
 }
 
 void ShadingRulesView::btn_submit_clickHandler()

@@ -25,6 +25,7 @@ class ShadingRulesView : public View {
     Q_PROPERTY(ActionValue *btn_submit MEMBER btn_submit CONSTANT FINAL)
     Q_PROPERTY(ActionValue *back MEMBER back CONSTANT FINAL)
     Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
+    Q_PROPERTY(ScrollValue *v_position MEMBER v_position CONSTANT FINAL)
 
 public:
     TextInputNumberputPanel *const number_input = new TextInputNumberputPanel(this, "number_input");
@@ -45,6 +46,8 @@ public:
     ActionValue *const btn_submit = new ActionValue(this, "btn_submit", QStringLiteral("写入配置"));
     ActionValue *const back = new ActionValue(this, "back", QStringLiteral("返回"));
     LabelValue *const lb_title = new LabelValue(this, "lb_title");
+    // The page's scroller: picking a rule moves it to 80 units a row.
+    ScrollValue *const v_position = new ScrollValue(this, "v_position");
 
     const ShadingRules &rules() const { return rules_; }
     static inline const QString kWritten = QStringLiteral("已经成功写入内存，请返回保存并生效");

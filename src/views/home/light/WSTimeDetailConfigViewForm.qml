@@ -11,6 +11,7 @@ WSTimeDetailConfigView {
     EditorPage {
         title: view.lb_title.text
         back: view.back
+        scroll: view.v_position
         bottomBar: [
             ActionButton {
                 control: view.btn_submit

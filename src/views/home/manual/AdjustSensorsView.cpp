@@ -117,6 +117,7 @@ void AdjustSensorsView::onCallback(const CorrectionReply &r)
         const QString tables[2] = {r.zoneTable, r.stationTable};
         for (int t = 0; t < 2; ++t)
             if (!tables[t].isEmpty()) {
+                texts_[t] = tables[t];
                 Properties p;
                 p.saveFromString(tables[t], QStringLiteral("^"));
                 maps_[t] = p.readToObject();
@@ -277,6 +278,11 @@ void AdjustSensorsView::deletePoint()
 void AdjustSensorsView::sendSave()
 {
     option_ = 1;
-    if (!request_->send({}, QStringLiteral("1"), text(maps_[0]), text(maps_[1])))
+    QString tables[2] = {texts_[0], texts_[1]};
+    tables[idx()] = text(maps_[idx()]);
+    if (!request_->send({}, QStringLiteral("1"), tables[0], tables[1])) {
         tell(QStringLiteral("校正表太长，无法保存"), QStringLiteral("失败"));
+        return;
+    }
+    texts_[idx()] = tables[idx()];
 }

@@ -63,6 +63,9 @@ private:
     int option_ = 0;
     bool queried_ = false;
     PropertyMapPtr maps_[2];
+    // Each table's text as last received or sent: a table that a save leaves
+    // unchanged goes back exactly so.
+    QString texts_[2];
     QVariantList points_;
     int selected_ = -1;
 };

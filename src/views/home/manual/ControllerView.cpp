@@ -83,6 +83,7 @@ DeviceControllerView::DeviceControllerView(View *host)
         connect(w, &ToggleValue::clicked, this, [this, p] { waterHandler(p); });
         waterToggles << w;
     }
+    start->showRunning(false);
     connect(start, &ActionValue::triggered, this, &DeviceControllerView::button1_clickHandler);
     queryZone(this, [this](const ZoneReply &r) { onDataReceived(r); });
 }
@@ -97,6 +98,7 @@ bool DeviceControllerView::visitor() const { return isVisitor(); }
 void DeviceControllerView::setRunning(bool on)
 {
     start->setLabel(on ? QStringLiteral("停止") : QStringLiteral("开始"));
+    start->showRunning(on);
     if (on != running_) {
         running_ = on;
         emit runningChanged();
@@ -278,6 +280,7 @@ WaterControllerView::WaterControllerView(View *host, TextInputNumberputPanel *ke
         times << time;
         resets << reset;
     }
+    start->showRunning(false);
     connect(start, &ActionValue::triggered, this, &WaterControllerView::button1_clickHandler);
     queryZone(this, [this](const ZoneReply &r) { onDataReceived(r); });
 }
@@ -295,6 +298,7 @@ QVariantList WaterControllerView::rows() const
 void WaterControllerView::setRunning(bool on)
 {
     start->setLabel(on ? QStringLiteral("停止") : QStringLiteral("开始"));
+    start->showRunning(on);
     if (on != running_) {
         running_ = on;
         emit runningChanged();
@@ -407,6 +411,8 @@ bool ControllerView::lightShown() const { return CommonInformation::get().houset
 
 void ControllerView::showWater()
 {
+    // The device pane's repeat stops whenever the watering pane is shown, not only when it is built.
+    DeviceControllerView::stopDevCtl();
     if (water_)
         return;
     water_ = new WaterControllerView(this, number_input);

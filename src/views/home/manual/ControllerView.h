@@ -151,7 +151,7 @@ public:
     DeviceControllerView *device() const { return device_; }
     WaterControllerView *water() const { return water_; }
     bool lightShown() const;
-    // Builds the watering pane on its first showing.
+    // Stops the device pane's repeat; builds the watering pane on its first showing.
     Q_INVOKABLE void showWater();
 
 signals:

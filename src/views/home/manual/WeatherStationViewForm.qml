@@ -19,8 +19,8 @@ WeatherStationView {
         bottomBar: [
             ActionButton {
                 control: view.save_button
-                imageSequence: "3"
-                width: 640
+                imageSequence: "1"
+                width: 320
             }
         ]
 

@@ -1,5 +1,7 @@
 #include "TriggerJobDetailView.h"
 
+#include <QPointer>
+
 #include "CommonInformation.h"
 #include "Platform.h"
 #include "Popups.h"
@@ -106,6 +108,19 @@ void TriggerJobDetailView::created()
 }
 
 void TriggerJobDetailView::alert(const QString &text) { MobileAlert::alert(text, this); }
+
+void TriggerJobDetailView::refuseAt(TextValue *input, const QString &text)
+{
+    // The inputs that a check names all stand on the first tab.
+    if (tab_ != 0)
+        showObject(0);
+    input->requestFocus();
+    // The pop-up takes the focus while it is open; closing it hands it back to the input.
+    MobileAlert::alert(text, this, true, [input = QPointer<TextValue>(input)](bool) {
+        if (input)
+            input->requestFocus();
+    });
+}
 
 QVariantList TriggerJobDetailView::conditionsOf(const QString &group) const
 {
@@ -282,7 +297,7 @@ bool TriggerJobDetailView::save(AutomationConfig &config, int n)
     for (const auto &r : required) {
         if (padded(r.part)) {
             if (r.message) {
-                alert(QString::fromUtf8(r.message));
+                refuseAt(r.part, QString::fromUtf8(r.message));
                 return false;
             }
             r.part->setText(QStringLiteral("00"));
@@ -294,7 +309,7 @@ bool TriggerJobDetailView::save(AutomationConfig &config, int n)
         config.set(p + QStringLiteral("period_type"), QStringLiteral("1"));
         const QString interval = break_seconds->text().trimmed();
         if (interval.isEmpty()) {
-            alert(QStringLiteral("请输入循环间隔时间"));
+            refuseAt(break_seconds, QStringLiteral("请输入循环间隔时间"));
             return false;
         }
         config.set(p + QStringLiteral("period"), interval);

@@ -146,6 +146,8 @@ protected:
     void created() override;
 
 private:
+    // Shows a failed check's message and moves the focus to the input that it names.
+    void refuseAt(TextValue *input, const QString &text);
     void alert(const QString &text);
     // Writes the checked form over every position that has the typed id, or as a new job.
     void commit();

@@ -163,11 +163,9 @@ void RoomDetailView::onReply(const ZoneReply &reply)
     showDrive(sidewindow_value, z.at(ZoneRecord::sidewin_status), z.at(ZoneRecord::sidewin_percent));
     showDrive(skywindow_value, z.at(ZoneRecord::skywin_status), z.at(ZoneRecord::skywin_percent));
     showDrive(keepwarm_value, z.at(ZoneRecord::inwarm_status), z.at(ZoneRecord::inwarm_percent));
-    // The three-digit field comes padded with blanks or with zeros: "035" is 35 %.
-    QString side3 = z.at(ZoneRecord::side3value).trimmed();
-    while (side3.size() > 1 && side3.front() == QLatin1Char('0') && side3.at(1).isDigit())
-        side3.remove(0, 1);
-    showDrive(keepwarm2_value, x.value(ZoneExtraLists::side3Status, i).value_or(QString()), side3);
+    // The fixed-length field may come padded with blanks; the percent is otherwise shown as sent.
+    showDrive(keepwarm2_value, x.value(ZoneExtraLists::side3Status, i).value_or(QString()),
+        z.at(ZoneRecord::side3value).trimmed());
     if (const auto v = x.value(ZoneExtraLists::extNet1, i))
         showDrive(extnet1_value, {}, *v);
     if (const auto v = x.value(ZoneExtraLists::extNet2, i))

@@ -120,7 +120,7 @@ RoomDetailView {
                             required property ActionValue modelData
 
                             control: modelData
-                            imageSequence: "3"
+                            imageSequence: "2"
                             leftPadding: 12
                             rightPadding: 12
                             font.pixelSize: Theme.fontSmall
@@ -233,45 +233,67 @@ RoomDetailView {
                     Repeater {
                         model: view.soil
 
-                        RowLayout {
+                        ColumnLayout {
+                            id: probe
+
                             required property var modelData
                             required property int index
 
-                            spacing: 8
+                            objectName: "probe" + (index + 1)
+                            spacing: 4
                             Layout.fillWidth: true
 
                             Text {
-                                text: (parent.index + 1) + "号探头"
+                                text: (probe.index + 1) + "号探头"
                                 font.family: Theme.font
                                 font.pixelSize: Theme.fontSmall
+                                font.bold: true
                                 color: Theme.muted
-                                Layout.preferredWidth: 120
-                            }
-                            Reading {
-                                label: "温度"
-                                value: parent.modelData.gndtemp
-                                unit: "℃"
-                                large: false
                                 Layout.fillWidth: true
                             }
-                            Reading {
-                                label: "湿度"
-                                value: parent.modelData.gndwet
-                                unit: "%"
-                                large: false
+                            GridLayout {
+                                columns: 3
+                                columnSpacing: Theme.gap
+                                rowSpacing: 8
                                 Layout.fillWidth: true
-                            }
-                            Reading {
-                                label: "电导率"
-                                value: parent.modelData.gndec
-                                large: false
-                                Layout.fillWidth: true
-                            }
-                            Reading {
-                                label: "盐分"
-                                value: parent.modelData.gndsalt
-                                large: false
-                                Layout.fillWidth: true
+
+                                Reading {
+                                    label: "温度"
+                                    value: probe.modelData.gndtemp
+                                    unit: "℃"
+                                    large: false
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
+                                Reading {
+                                    label: "湿度"
+                                    value: probe.modelData.gndwet
+                                    unit: "%"
+                                    large: false
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
+                                Reading {
+                                    label: "电导率"
+                                    value: probe.modelData.gndec
+                                    large: false
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
+                                Reading {
+                                    label: "盐分"
+                                    value: probe.modelData.gndsalt
+                                    large: false
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
+                                Reading {
+                                    label: "溶解固体"
+                                    value: probe.modelData.gndtds
+                                    large: false
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
                             }
                         }
                     }

@@ -45,13 +45,6 @@ QHash<int, QByteArray> RoomRows::roleNames() const
     return roles;
 }
 
-void RoomRows::reset(std::vector<Row> rows)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-}
-
 RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i, const QString &suffix)
 {
     const ZoneRecord &z = reply.records.at(i);
@@ -178,7 +171,7 @@ void RoomListView::onReply(const ZoneReply &reply)
     std::vector<RoomRows::Row> rows;
     for (qsizetype i = 0; i < reply.records.size(); ++i)
         rows.push_back(RoomRows::rowOf(reply, i, edition_.rowSuffix));
-    roomlist->reset(std::move(rows));
+    roomlist->show(std::move(rows));
 }
 
 void RoomListView::leave(const QString &kind)

@@ -1,15 +1,15 @@
 #pragma once
 #include "Poll.h"
+#include "Rows.h"
 #include "Values.h"
 #include "View.h"
 
-#include <QAbstractListModel>
 #include <memory>
 
 struct ZoneReply;
 
 // The rows of the zone list, one per zone record of the last reply.
-class RoomRows : public QAbstractListModel {
+class RoomRows : public PolledRows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by the zone list")
@@ -18,12 +18,14 @@ public:
         QString name, serial, comm, comm_color, control, control_color, temperature, tem_color, wet,
             wet_color, light, light_color, co2, co2_color, radiation, radiation_color, photosynthesis,
             photosynthesis_color, groundwet1, groundwet2, groundwet3, groundec1, groundec2, groundec3;
+        bool operator==(const Row &) const = default;
     };
-    using QAbstractListModel::QAbstractListModel;
+    using PolledRows::PolledRows;
     int rowCount(const QModelIndex & = {}) const override { return int(rows_.size()); }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    void reset(std::vector<Row> rows);
+    // A reply's rows; those that changed are updated in place.
+    void show(std::vector<Row> rows) { refill(rows_, std::move(rows)); }
     // The user chose a row.
     Q_INVOKABLE void choose(int row) { emit chosen(row); }
     const std::vector<Row> &rows() const { return rows_; }
