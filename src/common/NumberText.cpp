@@ -127,6 +127,13 @@ bool NumberText::isNumber(const QString &text)
     return m.hasMatch() && !(m.captured(2).isEmpty() && m.captured(3).isEmpty());
 }
 
+qint64 NumberText::integer(const QString &text, qint64 low, qint64 high, qint64 otherwise)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok, 10);
+    return ok && n >= low && n <= high ? n : otherwise;
+}
+
 QString NumberText::scale(const QString &text, int factor)
 {
     const auto m = decimal().match(text);

@@ -22,6 +22,10 @@ std::optional<QString> shift(const QString &text, int places);
 std::optional<QString> whole(const QString &text);
 // Whether a text reads as a decimal number; "" counts as 0.
 bool isNumber(const QString &text);
+// A count or code from a peer: a plain decimal integer (blanks around it
+// allowed) within [low, high], else `otherwise`. Never read through a float,
+// whose conversion to an integer is undefined beyond the integer's range.
+qint64 integer(const QString &text, qint64 low, qint64 high, qint64 otherwise = 0);
 } // namespace NumberText
 
 namespace NumberText {

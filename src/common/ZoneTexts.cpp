@@ -36,9 +36,11 @@ QString ZoneTexts::windDirection(const QString &code)
 {
     static const char *const names[16] = {"东北偏北", "东北", "东北偏东", "正东", "东南偏东", "东南",
         "东南偏南", "正南", "西南偏南", "西南", "西南偏西", "正西", "西北偏西", "西北", "西北偏北", "正北"};
-    bool ok = false;
-    const double n = (code.trimmed().isEmpty() ? QStringLiteral("0") : code.trimmed()).toDouble(&ok);
-    if (!ok || n != int(n) || n < 0 || n > 15)
+    const QString text = code.trimmed().isEmpty() ? QStringLiteral("0") : code;
+    // A whole number 0 to 15 ("3.0" too); anything else, however long, is unknown.
+    const auto m = NumberText::multiply(text, 0);
+    const qint64 n = m ? NumberText::integer(*m, 0, 15, -1) : -1;
+    if (n < 0)
         return QStringLiteral("未知");
-    return QString::fromUtf8(names[int(n)]);
+    return QString::fromUtf8(names[n]);
 }

@@ -33,6 +33,21 @@ void forget()
         host().retired.push_back(std::move(host().comm));
 }
 
+// Calls outstanding on a service. One that was replaced goes as soon as its
+// last call has answered or failed: a sign-in loads a fresh description each
+// time, and a day of refreshes must not keep them, nor the calls they carried.
+const char *const kCalls = "outstandingCalls";
+const char *const kReplaced = "replaced";
+void callEnded(const QPointer<SoapService> &service)
+{
+    if (!service)
+        return;
+    const int left = service->property(kCalls).toInt() - 1;
+    service->setProperty(kCalls, left);
+    if (left <= 0 && service->property(kReplaced).toBool())
+        service->deleteLater();
+}
+
 // The poll timers that a changed network stops, in this order.
 const char *const kGuardedTimers[]
     = {"RoomListView.timeout", "RoomDetailView.timeout", "RoomItemGroup.interval", "RoomListWinView.timeout",
@@ -51,7 +66,11 @@ void Communication::load(const QString &address, qint64 port)
         // Calls still outstanding on the old service keep their replies; it
         // goes once every call on it has answered or timed out.
         service_->setParent(nullptr);
-        QTimer::singleShot(2 * 60000 + 10000, service_, &QObject::deleteLater);
+        service_->setProperty(kReplaced, true);
+        if (service_->property(kCalls).toInt() <= 0)
+            service_->deleteLater();
+        else
+            QTimer::singleShot(2 * 60000 + 10000, service_, &QObject::deleteLater);
         QObject::connect(this, &QObject::destroyed, service_, &QObject::deleteLater);
         service_ = nullptr;
     }
@@ -118,14 +137,18 @@ void Communication::sendline(
     }
     QPointer<QObject> alive(context);
     const bool hasContext = context != nullptr;
-    auto deliver = [alive, hasContext, callback = std::move(callback)](const QString &text) {
+    const QPointer<SoapService> service(service_);
+    service_->setProperty(kCalls, service_->property(kCalls).toInt() + 1);
+    auto deliver = [service, alive, hasContext, callback = std::move(callback)](const QString &text) {
+        callEnded(service);
         if (!callback || (hasContext && !alive))
             return;
         // The first character is the server's own; what follows is the reply.
         const qsizetype skip = text.isEmpty() ? 0 : (text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
         callback(QStringView(text).mid(skip).toUtf8());
     };
-    auto fail = [alive, hasContext, failed = std::move(failed)](const QString &) {
+    auto fail = [service, alive, hasContext, failed = std::move(failed)](const QString &) {
+        callEnded(service);
         if (failed && (!hasContext || alive))
             failed();
     };

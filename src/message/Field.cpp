@@ -1,5 +1,7 @@
 #include "Field.h"
 
+#include <array>
+
 namespace {
 // The longest prefix of at most `limit` bytes that ends on a character boundary.
 QByteArray cutUtf8(const QByteArray &bytes, qsizetype limit)
@@ -13,6 +15,22 @@ QByteArray cutUtf8(const QByteArray &bytes, qsizetype limit)
 }
 
 constexpr int kMax[7] = {0, 9, 99, 999, 9999, 99999, 999999};
+
+// One-byte texts (flags, codes, single digits) are the commonest in replies:
+// they are shared rather than made anew, which keeps a large reply small.
+QString textOf(const char *bytes, qsizetype size)
+{
+    if (size == 1 && static_cast<unsigned char>(bytes[0]) < 0x80) {
+        static const std::array<QString, 128> oneByte = [] {
+            std::array<QString, 128> table;
+            for (int c = 0; c < 128; ++c)
+                table[size_t(c)] = QString(QChar(c));
+            return table;
+        }();
+        return oneByte[static_cast<unsigned char>(bytes[0])];
+    }
+    return QString::fromUtf8(bytes, size);
+}
 } // namespace
 
 Field::Field(Kind kind, int length, const QString &data, const QString &label)
@@ -50,12 +68,14 @@ qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
     if (position < 0 || position >= end) {
         setStringData(QStringLiteral(""));
         whole_ = false;
+        cut_ = false;
         return end;
     }
     if (kind_ == FIXLEN) {
         whole_ = end - position >= length_;
+        cut_ = !whole_;
         const qsizetype take = std::min<qsizetype>(length_, end - position);
-        setStringData(QString::fromUtf8(reply.constData() + position, take));
+        setStringData(textOf(reply.constData() + position, take));
         return std::min(position + length_, end);
     }
     const qsizetype digitsEnd = std::min<qsizetype>(position + kind_, end);
@@ -70,6 +90,7 @@ qsizetype Field::parseFromString(const QByteArray &reply, qsizetype position)
     // A count never reaches past the bytes present.
     const qsizetype take = std::min(count, end - start);
     whole_ = digitsEnd - position == kind_ && take == count;
-    setStringData(QString::fromUtf8(reply.constData() + start, take));
+    cut_ = !whole_;
+    setStringData(textOf(reply.constData() + start, take));
     return start + take;
 }

@@ -24,6 +24,9 @@ public:
     qsizetype parseFromString(const QByteArray &reply, qsizetype position);
     // Whether the last read found the whole field, not a reply that ended before or within it.
     bool whole() const { return whole_; }
+    // Whether the last read began inside the reply and found fewer bytes than the field asks:
+    // a reply cut inside this field, not one that ended before it.
+    bool cut() const { return cut_; }
 
     int getFixLen() const { return length_; }
     Kind getType() const { return kind_; }
@@ -38,4 +41,5 @@ private:
     QString data_;
     QString label_;
     bool whole_ = true;
+    bool cut_ = false;
 };

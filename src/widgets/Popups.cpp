@@ -66,6 +66,18 @@ QObject *PopupHost::open(QQmlEngine *engine, QQuickItem *stage, const char *form
     return popup;
 }
 
+void MobileAlert::once(const QString &message, QQuickItem *parent)
+{
+    static QHash<QString, QPointer<QObject>> standing;
+    if (standing.value(message) || !parent || !parent->window())
+        return;
+    standing.insert(message,
+        PopupHost::open(qmlEngine(parent), stageOf(parent), "MobileAlert",
+            {{QStringLiteral("message"), message}, {QStringLiteral("modal"), true},
+                {QStringLiteral("align"), CENTER}},
+            {}));
+}
+
 PopupRelay::PopupRelay(QObject *popup, std::function<void(bool)> fn) : QObject(popup), fn_(std::move(fn)) { }
 
 void PopupRelay::done(bool ok)

@@ -50,6 +50,9 @@ public:
     // Without a parent nothing is shown and the handler never runs.
     static void alert(const QString &message, QQuickItem *parent, bool modal = true,
         std::function<void(bool commit)> closeHandler = {}, const QString &align = CENTER);
+    // The same, unless a pop-up of this text shown this way still stands, so a
+    // notice that a repeating command raises again and again stays one pop-up.
+    static void once(const QString &message, QQuickItem *parent);
 };
 
 // The print dialog: the grower picks one of this machine's printers, or a PDF

@@ -89,6 +89,40 @@ int firstFrame(int argc, char **argv, const QByteArray &mode)
     return app.exec();
 }
 
+QByteArray zoneReply(int zones);
+
+qint64 statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// One child run: "zone-peak true|claimed" reads a zone reply of about 1 MB,
+// true or claiming a million zones, and prints the peak memory that the read
+// added, in KiB.
+int zonePeak(const QByteArray &mode)
+{
+    QByteArray reply = zoneReply(4700);
+    if (mode == "claimed")
+        reply.replace(3, 5, "71000000"); // the size "44700" becomes "71000000"
+    // Peak resident memory from here on, the reply itself already counted.
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const qint64 before = statusKb("VmRSS:");
+    const auto parsed = QueryRoomListRequest::read(reply);
+    const qint64 peak = statusKb("VmHWM:");
+    std::printf("%lld %lld %lld\n", static_cast<long long>(peak - before),
+        static_cast<long long>(parsed ? parsed->records.size() : -1), static_cast<long long>(reply.size()));
+    return 0;
+}
+
 std::pair<double, double> child(const QString &self, const QString &mode)
 {
     QProcess p;
@@ -160,6 +194,28 @@ void scaling()
     const double zl = best([&] { QueryRoomListRequest::read(large); });
     std::printf("  zone query: 1,000 zones %.2f ms, 10,000 zones %.2f ms\n", zs, zl);
     report("zones, time for ten times as many", zl / zs, "x", 13);
+
+    // A count that lies costs no more than the bytes that came: five runs each, medians.
+    const auto peak = [&](const char *mode) {
+        std::vector<double> kb;
+        QByteArray shown;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.start(
+                QCoreApplication::applicationFilePath(), {QStringLiteral("zone-peak"), QLatin1String(mode)});
+            p.waitForFinished(60000);
+            shown = p.readAllStandardOutput().trimmed();
+            kb.push_back(shown.split(' ').value(0).toDouble());
+        }
+        return std::pair{median(kb), shown};
+    };
+    const auto [trueKb, trueRun] = peak("true");
+    const auto [claimedKb, claimedRun] = peak("claimed");
+    std::printf(
+        "  zone reply read, peak memory added (KiB, records, bytes): true %s, claiming a million %s\n",
+        trueRun.constData(), claimedRun.constData());
+    report("peak memory, 1 MB claiming 1,000,000 zones / true 1 MB", trueKb > 0 ? claimedKb / trueKb : 99,
+        "x", 1.5);
 
     QStringList keys;
     for (int i = 0; i < 100000; ++i)
@@ -298,29 +354,48 @@ void views()
         static_cast<long long>(after));
     report("memory growth over 2,000 view changes", 100.0 * double(after - before) / double(before), "%", 5);
 
+    // A simulated day of a screen's polls every 10 s through the stand-in:
+    // the growth of resident memory once 200 polls have warmed it up.
+    const auto day = [&](int code, const char *polls) {
+        int unheard = 0;
+        const auto poll = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                f.farm.clearHeard();
+                f.tick(10000);
+                if (!QTest::qWaitFor([&] { return !f.farm.heard(code).isEmpty(); }, 1000))
+                    ++unheard;
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        poll(200);
+        const qint64 before = residentKb();
+        poll(8640);
+        const qint64 after = residentKb();
+        std::printf("  resident memory %lld KiB before, %lld KiB after 8,640 %s\n",
+            static_cast<long long>(before), static_cast<long long>(after), polls);
+        if (unheard)
+            std::printf("  %d %s were not heard by the stand-in\n", unheard, polls);
+        return 100.0 * double(after - before) / double(before);
+    };
+
     std::printf("Memory: a simulated day of polling on the zone detail\n");
     CommonInformation::get().roomListSelectedIndex = 0;
     f.app->navigator()->replace(QStringLiteral("RoomDetailView"));
-    int unanswered = 0;
-    const auto poll = [&](int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            f.farm.clearHeard();
-            f.tick(10000);
-            if (!QTest::qWaitFor([&] { return !f.farm.heard(9).isEmpty(); }, 1000))
-                ++unanswered;
-            QCoreApplication::processEvents();
-        }
-    };
-    poll(200);
-    const qint64 dayBefore = residentKb();
-    poll(8640);
-    const qint64 dayAfter = residentKb();
-    std::printf("  resident memory %lld KiB before, %lld KiB after 8,640 polls\n",
-        static_cast<long long>(dayBefore), static_cast<long long>(dayAfter));
-    if (unanswered)
-        std::printf("  %d polls were not heard by the stand-in\n", unanswered);
-    report("memory growth over a day of polling", 100.0 * double(dayAfter - dayBefore) / double(dayBefore),
-        "%", 5);
+    report("memory growth over a day of polling", day(9, "polls"), "%", 5);
+
+    std::printf("Memory: a simulated day of refreshes on the livestock cloud list\n");
+    auto &ci = CommonInformation::get();
+    ci.usercode = ci.orvelUserCode = QStringLiteral("farmadmin");
+    ci.passwd = ci.orvelUserPwd = QStringLiteral("yun2024");
+    ci.isOnOrvel = true;
+    HostConnection::setServerip(ci.orvelAddr());
+    HostConnection::setPort(ci.orvelPort);
+    f.app->navigator()->replace(QStringLiteral("BreedingOrvelRoomListView"));
+    report("memory growth over a day of cloud list refreshes", day(84, "refreshes"), "%", 5);
+    const int alive = int(f.view()->findChildren<OrvelLoginRequest *>().size());
+    std::printf("  %d sign-in requests alive\n", alive);
+    report("sign-in requests alive after a day of refreshes", alive, "", 1);
 }
 
 // The monitoring wall with 200 tiles: one refresh's answer shown, and memory
@@ -447,6 +522,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && QByteArray(argv[1]) == "first-frame")
         return firstFrame(argc, argv, argv[2]);
+    if (argc >= 3 && QByteArray(argv[1]) == "zone-peak")
+        return zonePeak(argv[2]);
     const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")

@@ -39,18 +39,22 @@ public:
 class TestRequests : public QObject {
     Q_OBJECT
 private slots:
-    // A manual command's reply that cannot be read whole is reported, not handed on.
-    void manualReplyIsReadWholeOrNotAtAll_data()
+    // A manual command's reply that ends between its fields reads as empty
+    // fields; one cut inside a field, or a server's error text, is reported.
+    void manualReplyIsReadUnlessCut_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("readable");
         QTest::newRow("whole") << QByteArray("01500" + lvar("255") + lvar("650") + lvar("12000")) << true;
         QTest::newRow("cut in light") << QByteArray("01500" + lvar("255") + lvar("650") + "5120") << false;
-        QTest::newRow("no readings") << QByteArray("01500") << false;
-        QTest::newRow("refused") << QByteArray("rr controller busy") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("cut in the code") << QByteArray("0150") << false;
+        QTest::newRow("cut in the echo") << QByteArray("01") << false;
+        QTest::newRow("no readings") << QByteArray("01500") << true;
+        QTest::newRow("echo alone") << QByteArray("015") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("error text") << QByteArray("rr controller busy") << false;
     }
-    void manualReplyIsReadWholeOrNotAtAll()
+    void manualReplyIsReadUnlessCut()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, readable);
@@ -94,8 +98,11 @@ private slots:
         QCOMPARE(CommonInformation::get().house_type_ui_Strings.deviceName(10), QStringLiteral("外网"));
         for (auto [c, code] : {std::pair{"#", 0}, {"0", 0}, {"9", 9}, {"a", 10}, {"z", 35}, {"A", 40}})
             QCOMPARE(LoginRequest::houseTypeCode(QLatin1String(c)), code);
+        // A house number that is no plain integer, or beyond one, is 0: never read through a float.
         QCOMPARE(LoginRequest::read("040001b2x.").houseid, 0);
-        QCOMPARE(LoginRequest::read("040001b3012.7").houseid, 12);
+        QCOMPARE(LoginRequest::read("040001b4012.7").houseid, 0);
+        QCOMPARE(LoginRequest::read("040001b91e+300000").houseid, 0);
+        QCOMPARE(LoginRequest::read("040001b3 12").houseid, 12);
     }
 
     void zoneQuery()
@@ -114,7 +121,7 @@ private slots:
         QCOMPARE(parsed->records[1].at(ZoneRecord::temprature), QStringLiteral("65535"));
         QCOMPARE(parsed->records[1].at(ZoneRecord::side3value), QStringLiteral(" 55"));
         QCOMPARE(parsed->records[0].soil.size(), 3);
-        QCOMPARE(parsed->records[0].soil[2][4].getData(), QStringLiteral("40"));
+        QCOMPARE(parsed->records[0].soil[2][4], QStringLiteral("40"));
         QCOMPARE(parsed->extra.list(ZoneExtraLists::co2), QStringList({"420", "65535"}));
         QCOMPARE(parsed->extra.list(ZoneExtraLists::radiation), QStringList({"52500", "100"}));
         QVERIFY(parsed->extra.list(ZoneExtraLists::photosynthesis).isEmpty());
@@ -136,14 +143,26 @@ private slots:
 
         QVERIFY(QueryRoomListRequest::read("009" + lvar("0"))->records.isEmpty());
         QVERIFY(QueryRoomListRequest::read("")->records.isEmpty());
-        // A cut reply still gives its zones, their missing fields empty.
-        parsed
-            = QueryRoomListRequest::read("009" + lvar("2") + record("1", "a").left(20) + QByteArray(80, '0'));
+        // A cut reply still gives the zones that its bytes reach, their missing fields empty.
+        parsed = QueryRoomListRequest::read("009" + lvar("3") + record("1", "a") + record("2", "b").left(20));
         QVERIFY(parsed);
         QCOMPARE(parsed->records.size(), 2);
+        QCOMPARE(parsed->held, 1);
+        QCOMPARE(parsed->records[1].at(ZoneRecord::serial), QStringLiteral("2"));
         QCOMPARE(parsed->records[1].at(ZoneRecord::comm_status), QString(""));
-        // A count beyond the bytes present is no reply.
-        QVERIFY(!QueryRoomListRequest::read("009" + lvar("999999999") + "12345"));
+        QCOMPARE(parsed->records[1].soil.size(), 3);
+        // A count beyond the bytes present makes no record beyond them.
+        parsed = QueryRoomListRequest::read("009" + lvar("999999999") + record("1", "a"));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->claimed, 999999999);
+        QCOMPARE(parsed->records.size(), 1);
+        QCOMPARE(parsed->held, 1);
+        QCOMPARE(parsed->records[0].at(ZoneRecord::name), QStringLiteral("a"));
+        QVERIFY(parsed->extra.list(ZoneExtraLists::co2).isEmpty());
+        parsed = QueryRoomListRequest::read("009" + lvar("999999999") + "12345");
+        QCOMPARE(parsed->records.size(), 1);
+        QCOMPARE(parsed->held, 0);
+        QCOMPARE(parsed->records[0].at(ZoneRecord::serial), QStringLiteral("2"));
     }
 
     void configText()

@@ -1,9 +1,11 @@
 #include "CameraRequests.h"
+#include "CommonInformation.h"
 #include "ConfigMessages.h"
 #include "ControlMessages.h"
 #include "EnterpriseList.h"
 #include "Handlers.h"
 #include "HistoryRequests.h"
+#include "HouseList.h"
 #include "IrrigationMessages.h"
 #include "LoginRequest.h"
 #include "OrvelConfigRequest.h"
@@ -31,7 +33,28 @@ struct Reader {
     Scope scope;
     QList<std::pair<const char *, QString>> request; // prototype and value, in wire order
     std::function<void(const QByteArray &)> read;
+    // What the reader hands its screen, and what it keeps, in a few words.
+    std::function<QString(const QByteArray &)> outcome = {};
 };
+
+QString zones(const std::optional<ZoneReply> &r)
+{
+    if (!r)
+        return QStringLiteral("dropped");
+    int lists = 0;
+    for (const QStringList &l : r->extra.lists)
+        lists += !l.isEmpty();
+    return QStringLiteral("%1 of %2 zones, %3 whole, %4 lists")
+        .arg(r->records.size())
+        .arg(r->claimed)
+        .arg(r->held)
+        .arg(lists);
+}
+
+QString records(const std::optional<RecordListRequest::Records> &r)
+{
+    return r ? QStringLiteral("%1 records").arg(r->size()) : QStringLiteral("dropped");
+}
 
 template <typename F> std::function<void(const QByteArray &)> reading(F f)
 {
@@ -44,13 +67,24 @@ QList<Reader> readers()
     return {
         {"LoginRequest", Scope::Controller,
             {{"messageCode", "40"}, {"usercode", "wanggong"}, {"userpsswd", "wang123"}},
-            reading(&LoginRequest::read)},
+            reading(&LoginRequest::read),
+            [](const QByteArray &r) {
+                const LoginReply l = LoginRequest::read(r);
+                if (l.isError)
+                    return QStringLiteral("error text");
+                return QStringLiteral("code %1, type %2, house type %3, house %4")
+                    .arg(l.responseCode, l.usertype)
+                    .arg(l.housetype)
+                    .arg(l.houseid);
+            }},
         {"QueryRoomListRequest", Scope::Controller,
             {{"messageCode", "9"}, {"authcode", ""}, {"page", "1"}, {"usercode", "wanggong"}},
-            reading([](const QByteArray &r) { return QueryRoomListRequest::read(r); })},
+            reading([](const QByteArray &r) { return QueryRoomListRequest::read(r); }),
+            [](const QByteArray &r) { return zones(QueryRoomListRequest::read(r)); }},
         {"QueryLocalRoomListRequest", Scope::Controller,
             {{"messageCode", "9"}, {"authcode", ""}, {"page", "1"}, {"usercode", "wanggong"}},
-            reading(&QueryLocalRoomListRequest::read)},
+            reading(&QueryLocalRoomListRequest::read),
+            [](const QByteArray &r) { return zones(QueryLocalRoomListRequest::read(r)); }},
         {"QueryConfigMessage", Scope::Controller,
             {{"messageCode", "10"}, {"serial", "1"}, {"config_name", QueryConfigMessage::configPath("1")}},
             reading(&QueryConfigMessage::fileText)},
@@ -96,10 +130,18 @@ QList<Reader> readers()
             {{"messageCode", "53"}, {"camera_flag", "1"}, {"ldata", "0"}},
             reading(&MoveCameraAndFocus::read)},
         {"SunsetFindValue", Scope::Controller, {{"messageCode", "50"}, {"serial", "1"}, {"option", "1"}},
-            reading(&SunsetFindValue::read)},
+            reading(&SunsetFindValue::read),
+            [](const QByteArray &r) {
+                if (SunsetFindValue::cut(r))
+                    return QStringLiteral("dropped");
+                const auto sum = SunsetFindValue::read(r);
+                return sum ? QStringLiteral("shows ") + SunsetFindValue::shown(*sum)
+                           : QStringLiteral("query failed");
+            }},
         {"QueryUsers", Scope::Controller, {{"messageCode", "41"}, {"start_rec", "1"}, {"end_rec", "99"}},
-            reading(&QueryUsers::read)},
-        {"QueryRooms", Scope::Controller, {{"messageCode", "42"}}, reading(&QueryRooms::read)},
+            reading(&QueryUsers::read), [](const QByteArray &r) { return records(QueryUsers::read(r)); }},
+        {"QueryRooms", Scope::Controller, {{"messageCode", "42"}}, reading(&QueryRooms::read),
+            [](const QByteArray &r) { return records(QueryRooms::read(r)); }},
         {"UpdateUsers", Scope::Controller,
             {{"messageCode", "43"}, {"option", "0"}, {"usercode", "xinren"}, {"userpsswd", "abc123"},
                 {"name", "新人"}, {"type", "0"}, {"roomid", "1"}},
@@ -107,10 +149,32 @@ QList<Reader> readers()
         {"OrvelConfigRequest", Scope::Controller,
             {{"messageCode", "46"}, {"usercode", "wanggong"}, {"serial", "1"}, {"option", "0"},
                 {"lldata", ""}, {"lllllldata", ""}},
-            reading(&NamedConfigReply::read)},
+            reading(&NamedConfigReply::read),
+            [](const QByteArray &r) {
+                const auto n = NamedConfigReply::read(r);
+                return n ? QStringLiteral("code %1, %2 names").arg(n->code).arg(n->names().size())
+                         : QStringLiteral("dropped");
+            }},
         {"OrvelLoginRequest", Scope::Cloud,
             {{"messageCode", "84"}, {"usercode", "farmadmin"}, {"userpsswd", "yun2024"}, {"lllldata", "1"}},
-            reading(&OrvelLoginRequest::read)},
+            reading(&OrvelLoginRequest::read),
+            [](const QByteArray &r) {
+                OrvelLoginRequest::pageSize = 99;
+                CommonInformation::get().orvelHouses = QStringLiteral("kept");
+                const auto c = OrvelLoginRequest::read(r);
+                if (!c)
+                    return QStringLiteral("dropped, page size 99");
+                int n = 0;
+                if (c->keep())
+                    HouseList::walk(CommonInformation::get().orvelHouses,
+                        [&](const QStringList &, const QStringList &, int) { ++n; });
+                return QStringLiteral("code %1, %2, page size %3")
+                    .arg(c->responseCode,
+                        CommonInformation::get().orvelHouses == QLatin1String("kept")
+                            ? QStringLiteral("list kept")
+                            : QStringLiteral("%1 zones shown").arg(n))
+                    .arg(OrvelLoginRequest::pageSize);
+            }},
         {"QueryEnterpriseList", Scope::Cloud,
             {{"messageCode", "309"}, {"usercode", "muyuan"}, {"page", "1"}, {"size", "20"}, {"type", "0"},
                 {"id", ""}},
@@ -125,10 +189,15 @@ QList<Reader> readers()
             {{"messageCode", "15"}, {"serial", "1"}, {"control_status", "1"},
                 {"switcher_status", QString(16, '0')}, {"water_status", QString(16, '0')},
                 {"usercode", "wanggong"}, {"onebyte0", "0"}, {"option", "0"}},
-            reading(&ManualControlMessage::readable)},
+            reading(&ManualControlMessage::readable),
+            [](const QByteArray &r) {
+                return ManualControlMessage::readable(r) ? QStringLiteral("no effect")
+                                                         : QStringLiteral("notice");
+            }},
         {"OrvelQueryUsers", Scope::Cloud,
             {{"messageCode", "81"}, {"usercode", "farmadmin"}, {"start_rec", "1"}, {"end_rec", "99"}},
-            reading(&OrvelQueryUsers::read)},
+            reading(&OrvelQueryUsers::read),
+            [](const QByteArray &r) { return records(OrvelQueryUsers::read(r)); }},
     };
 }
 
@@ -146,6 +215,109 @@ QList<QByteArray> absurd(const QByteArray &reply)
         out << changed;
     }
     return out;
+}
+
+// The stand-in's good reply to a reader's request.
+QByteArray goodReply(const Reader &reader)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Farm farm = demoFarm(QStringLiteral("127.0.0.1"), 3551, QStringLiteral("127.0.0.2"), now);
+    const Options options;
+    MessageWriter request;
+    for (const auto &[prototype, value] : reader.request)
+        request.put(prototype, value);
+    MessageReader in(request.text());
+    const Handler handler = findHandler(reader.scope, MessageReader::codeOf(request.text()));
+    if (!handler)
+        return {};
+    MessageCall call{farm, reader.scope == Scope::Controller ? farm.house(1) : nullptr, in, now, options};
+    return handler(call);
+}
+
+// The reply with the count that follows `skip` one-digit-length fields after
+// the echo set to nine nines: a count far beyond the bytes present.
+QByteArray countOfNines(const QByteArray &good, int skip)
+{
+    qsizetype at = 3;
+    for (int i = 0; i < skip; ++i)
+        at += 1 + (good.at(at) - '0');
+    return good.left(at) + "9999999999" + good.mid(at + 1 + (good.at(at) - '0'));
+}
+
+// What each kind of broken reply is made of, from a good one.
+QByteArray broken(
+    const QString &kind, const QByteArray &good, const std::function<QByteArray(const QByteArray &)> &absurd)
+{
+    if (kind == QLatin1String("whole"))
+        return good;
+    if (kind == QLatin1String("short"))
+        return good.left(3); // the echo alone: it ends between fields
+    if (kind == QLatin1String("cut"))
+        return good.left(4); // inside the field after the echo
+    if (kind == QLatin1String("refused"))
+        return "rr stand-in refuses";
+    return absurd(good);
+}
+
+struct Expected {
+    const char *reader;
+    const char *kind; // whole, short, cut, refused, absurd
+    QString outcome;
+    std::function<QByteArray(const QByteArray &)> absurd = {};
+};
+
+// What each reader leaves on its screen and in the application state.
+QList<Expected> expectations()
+{
+    const auto nines = [](int skip) { return [skip](const QByteArray &g) { return countOfNines(g, skip); }; };
+    return {
+        // The sign-in takes a short reply as a refusal and keeps no state of an error text.
+        {"LoginRequest", "short", "code , type , house type 0, house 0"},
+        {"LoginRequest", "cut", "code 0, type , house type 0, house 0"},
+        {"LoginRequest", "refused", "error text"},
+        // The zone query: a count never makes zones beyond the bytes.
+        {"QueryRoomListRequest", "whole", "4 of 4 zones, 4 whole, 16 lists"},
+        {"QueryRoomListRequest", "short", "0 of 0 zones, 0 whole, 0 lists"},
+        {"QueryRoomListRequest", "cut", "0 of 0 zones, 0 whole, 0 lists"},
+        {"QueryRoomListRequest", "refused", "0 of 0 zones, 0 whole, 0 lists"},
+        // The lists' bytes read on as records, and the records end with the bytes.
+        {"QueryRoomListRequest", "absurd", "7 of 999999999 zones, 6 whole, 0 lists", nines(0)},
+        {"QueryLocalRoomListRequest", "whole", "4 of 4 zones, 4 whole, 11 lists"},
+        {"QueryLocalRoomListRequest", "absurd", "7 of 999999999 zones, 6 whole, 0 lists", nines(0)},
+        // The cloud sign-in drops a cut reply: the list and the page size stay.
+        {"OrvelLoginRequest", "whole", "code 00, 12 zones shown, page size 4"},
+        {"OrvelLoginRequest", "short", "code , list kept, page size 99"},
+        {"OrvelLoginRequest", "cut", "dropped, page size 99"},
+        {"OrvelLoginRequest", "refused", "code st, list kept, page size 0"},
+        {"OrvelLoginRequest", "absurd", "dropped, page size 99",
+            [](const QByteArray &g) { return g.left(6) + "9999" + g.mid(10); }},
+        // A manual command's reply that ends between fields has no effect.
+        {"ManualControlMessage", "short", "no effect"},
+        {"ManualControlMessage", "cut", "notice"},
+        {"ManualControlMessage", "refused", "notice"},
+        // User lists: a cut record ends the handling; a count beyond the text reads what is there.
+        {"QueryUsers", "whole", "3 records"},
+        {"QueryUsers", "short", "0 records"},
+        {"QueryUsers", "cut", "dropped"},
+        {"QueryUsers", "absurd", "3 records", nines(1)},
+        {"QueryRooms", "whole", "4 records"},
+        {"QueryRooms", "short", "0 records"},
+        {"QueryRooms", "cut", "dropped"},
+        {"QueryRooms", "absurd", "4 records", nines(0)},
+        {"OrvelQueryUsers", "short", "0 records"},
+        {"OrvelQueryUsers", "cut", "dropped"},
+        // Named configurations: the list whatever its code, a cut one dropped.
+        {"OrvelConfigRequest", "short", "code , 1 names"},
+        {"OrvelConfigRequest", "cut", "dropped"},
+        {"OrvelConfigRequest", "absurd", "dropped",
+            [](const QByteArray &g) { return g.left(5) + "999999" + g.mid(11); }},
+        // The day's light sum: a cut sum is dropped, a refusal is no sum.
+        {"SunsetFindValue", "short", "query failed"},
+        {"SunsetFindValue", "cut", "dropped"},
+        {"SunsetFindValue", "refused", "query failed"},
+        {"SunsetFindValue", "absurd", "dropped",
+            [](const QByteArray &g) { return g.left(5) + "99" + g.mid(7); }},
+    };
 }
 
 } // namespace
@@ -167,18 +339,7 @@ private slots:
     {
         QFETCH(int, row);
         const Reader reader = readers()[row];
-        const QDateTime now = QDateTime::currentDateTime();
-        Farm farm = demoFarm(QStringLiteral("127.0.0.1"), 3551, QStringLiteral("127.0.0.2"), now);
-        const Options options;
-        MessageWriter request;
-        for (const auto &[prototype, value] : reader.request)
-            request.put(prototype, value);
-        MessageReader in(request.text());
-        const int code = MessageReader::codeOf(request.text());
-        const Handler handler = findHandler(reader.scope, code);
-        QVERIFY(handler);
-        MessageCall call{farm, reader.scope == Scope::Controller ? farm.house(1) : nullptr, in, now, options};
-        const QByteArray good = handler(call);
+        const QByteArray good = goodReply(reader);
         QVERIFY2(good.size() >= 5 && !good.startsWith("rr"), good.constData());
 
         QList<QByteArray> broken{"rr stand-in refuses", "", QByteArray(1, '\0'), QByteArray(3, '\xff')};
@@ -198,6 +359,31 @@ private slots:
         reader.read(good);
         // A reader that loops over an absurd count, or waits for bytes that never come, shows here.
         QVERIFY2(slowest < 500, qPrintable(QStringLiteral("slowest reply took %1 ms").arg(slowest)));
+    }
+
+    void brokenRepliesLeaveWhatTheirReadersSay_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<Expected> all = expectations();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2").arg(QLatin1String(all[i].reader), QLatin1String(all[i].kind))))
+                << i;
+    }
+
+    void brokenRepliesLeaveWhatTheirReadersSay()
+    {
+        QFETCH(int, row);
+        const Expected e = expectations()[row];
+        std::optional<Reader> reader;
+        for (const Reader &r : readers())
+            if (QLatin1String(r.name) == QLatin1String(e.reader))
+                reader = r;
+        QVERIFY(reader && reader->outcome);
+        const QByteArray good = goodReply(*reader);
+        QVERIFY(!good.isEmpty());
+        const QByteArray reply = broken(QLatin1String(e.kind), good, e.absurd);
+        QCOMPARE(reader->outcome(reply), e.outcome);
     }
 };
 

@@ -142,11 +142,11 @@ private slots:
         QFETCH(QStringList, shown);
         ZoneReply reply;
         ZoneRecord record;
-        record.fields = QueryRoomListRequest::recordFields();
+        record.fields = QStringList(ZoneRecord::FieldCount, QStringLiteral(""));
         for (int g = 0; g < 3; ++g) {
-            SoilGroup probe(5, Field(Field::LVAR, 9, QString(""), QString()));
-            probe[1].setStringData(wet.at(g));
-            probe[2].setStringData(QString::number(1200 + g));
+            SoilGroup probe(5, QStringLiteral(""));
+            probe[1] = wet.at(g);
+            probe[2] = QString::number(1200 + g);
             record.soil << probe;
         }
         reply.records << record;

@@ -352,14 +352,12 @@ private slots:
 
     void zoneRowRecord()
     {
-        QList<Field> fields = QueryRoomListRequest::recordFields();
-        for (Field &field : fields)
-            field.setStringData(QStringLiteral("0"));
-        fields[ZoneRecord::serial].setStringData(QStringLiteral("4"));
-        fields[ZoneRecord::temprature].setStringData(QStringLiteral("65535"));
-        fields[ZoneRecord::wet].setStringData(QStringLiteral("230"));
-        fields[ZoneRecord::comm_status].setStringData(QStringLiteral("1"));
-        fields[ZoneRecord::control_type].setStringData(QStringLiteral("2"));
+        QStringList fields(ZoneRecord::FieldCount, QStringLiteral("0"));
+        fields[ZoneRecord::serial] = QStringLiteral("4");
+        fields[ZoneRecord::temprature] = QStringLiteral("65535");
+        fields[ZoneRecord::wet] = QStringLiteral("230");
+        fields[ZoneRecord::comm_status] = QStringLiteral("1");
+        fields[ZoneRecord::control_type] = QStringLiteral("2");
         ZoneExtraLists extra;
         extra.lists[ZoneExtraLists::co2 - 1] = {QStringLiteral("65535")};
         extra.lists[ZoneExtraLists::radiation - 1] = {QStringLiteral("12345")};

@@ -135,6 +135,52 @@ private slots:
         QVERIFY(!DeviceControllerView::interval.pending());
     }
 
+    // A reply that ends between its fields has no effect; one that cannot be
+    // handled raises one notice, however many evening repeats bring it again.
+    void manualRepliesRaiseAtMostOneNotice()
+    {
+        FarmFixture f(QStringLiteral("127.0.86"));
+        f.clock.setNow(QDateTime(QDate(2026, 6, 1), QTime(20, 0)));
+        openManual(f);
+        const auto notices = [&] {
+            int n = 0;
+            for (QObject *child : f.window()->children())
+                n += child->objectName() == QLatin1String("MobileAlert")
+                    && child->property("opened").toBool();
+            return n;
+        };
+        // The echo and the code, "01500", then cut inside the temperature.
+        standin::ReplyRule rule{.kind = standin::ReplyRule::Cut, .code = 15, .times = 0, .bytes = 5};
+        f.farm.addRule(rule);
+        QVERIFY(f.click(QStringLiteral("start")));
+        QTRY_COMPARE(f.farm.heard(15).size(), 1);
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(15).size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(notices(), 0);
+
+        f.farm.clearRules();
+        rule.bytes = 7;
+        f.farm.addRule(rule);
+        for (int i = 0; i < 4; ++i) {
+            f.tick(5000);
+            QTRY_COMPARE(f.farm.heard(15).size(), 3 + i);
+        }
+        QTRY_COMPARE(notices(), 1);
+        QTest::qWait(50);
+        QCOMPARE(notices(), 1);
+        QCOMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("处理后台返回出错，请重试"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/ControllerView-unreadable.png"));
+        // Once it is closed, the next such reply raises it again.
+        QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+        QTRY_COMPARE(notices(), 0);
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(15).size(), 7);
+        QTRY_COMPARE(notices(), 1);
+        f.farm.clearRules();
+    }
+
     void wateringSendsTypedDurations()
     {
         FarmFixture f(QStringLiteral("127.0.42"));

@@ -16,10 +16,9 @@ class TestNamedConfigs : public QObject {
         QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
     }
 
-private slots:
-    void saveListLoadDelete()
+    // Signed in, zone 1 selected, with `config` as the configuration last fetched.
+    static void signedIn(FarmFixture &f, const QString &config)
     {
-        FarmFixture f(QStringLiteral("127.0.64"));
         QVERIFY(f.started);
         f.start();
         QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
@@ -28,7 +27,15 @@ private slots:
         auto &ci = CommonInformation::get();
         ci.setSerial(QStringLiteral("1"));
         ci.configProperties = std::make_unique<Properties>();
-        ci.configProperties->saveFromString(QStringLiteral("a=1^b=2"), QStringLiteral("^"));
+        ci.configProperties->saveFromString(config, QStringLiteral("^"));
+    }
+
+private slots:
+    void saveListLoadDelete()
+    {
+        FarmFixture f(QStringLiteral("127.0.64"));
+        signedIn(f, QStringLiteral("a=1^b=2"));
+        auto &ci = CommonInformation::get();
 
         f.app->navigator()->replace(QStringLiteral("SaveConfigToOrvelView"));
         QTRY_COMPARE(f.farm.heard(46).size(), 1);
@@ -84,17 +91,79 @@ private slots:
             qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/e2e-named-list.png"));
     }
 
-    void cutOrRefusedLoadChangesNothing()
+    // A list's names count whatever its code; a reply cut inside a field is dropped.
+    void namedConfigReplies_data()
     {
-        // A load whose text arrived shorter than its length said is no copy at all.
-        const auto cut = NamedConfigReply::read(QByteArrayLiteral("04600000020a=1^b"));
-        QVERIFY(!cut.ok());
-        QVERIFY(NamedConfigReply::read(QByteArrayLiteral("04600000003a=1")).ok());
-        QVERIFY(NamedConfigReply::read(QByteArrayLiteral("04601000003a^b")).names().isEmpty());
-        QCOMPARE(NamedConfigReply::read(QByteArrayLiteral("04600000004a^b^")).names(),
-            (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("arrives");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("list") << QByteArray("04600000004a^b^") << true << "00" << QStringList{"a", "b", ""};
+        QTest::newRow("refused list")
+            << QByteArray("04601000003a^b") << true << "01" << QStringList{"a", "b"};
+        QTest::newRow("cut text") << QByteArray("04600000020a=1^b") << false << "" << QStringList();
+        QTest::newRow("cut length") << QByteArray("0460000") << false << "" << QStringList();
+        QTest::newRow("cut code") << QByteArray("0460") << false << "" << QStringList();
+        QTest::newRow("code alone") << QByteArray("04600") << true << "00" << QStringList{""};
+        QTest::newRow("empty") << QByteArray() << true << "" << QStringList{""};
+    }
+    void namedConfigReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, arrives);
+        QFETCH(QString, code);
+        QFETCH(QStringList, names);
+        const auto read = NamedConfigReply::read(reply);
+        QCOMPARE(read.has_value(), arrives);
+        if (!read)
+            return;
+        QCOMPARE(read->code, code);
+        QCOMPARE(read->names(), names);
+    }
+
+    void namesFitTheirField()
+    {
         QVERIFY(!OrvelConfigRequest::validName(QString(34, QChar(0x6625))));
         QVERIFY(OrvelConfigRequest::validName(QString(33, QChar(0x6625))));
+    }
+
+    // A list refused with names still lists them and guards the save; a cut
+    // list never arrives, and the save waits for one.
+    void refusedListStillNamesItsCopies()
+    {
+        FarmFixture f(QStringLiteral("127.0.87"));
+        signedIn(f, QStringLiteral("a=1"));
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::ErrorText,
+            .code = 46,
+            .times = 0,
+            .text = QStringLiteral("04601000010春季^秋")});
+
+        f.app->navigator()->replace(QStringLiteral("OrvelConfigView"));
+        QTRY_VERIFY(f.find(QStringLiteral("datagrid_row1")));
+        QVERIFY(!f.find(QStringLiteral("datagrid_row2")));
+
+        f.app->navigator()->replace(QStringLiteral("SaveConfigToOrvelView"));
+        QTRY_COMPARE(f.farm.heard(46).size(), 2);
+        QTest::qWait(50);
+        f.type(QStringLiteral("config_name"), QStringLiteral("秋"));
+        QVERIFY(f.click(QStringLiteral("bt_save")));
+        QTRY_VERIFY(f.popupText(QStringLiteral("MessageBox")).startsWith(QStringLiteral("已存在[秋]的配置")));
+        QVERIFY(f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("cancel")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+
+        f.farm.clearRules();
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 46, .bytes = 4});
+        f.app->navigator()->replace(QStringLiteral("SaveConfigToOrvelView"));
+        QTRY_COMPARE(f.farm.heard(46).size(), 3);
+        QTest::qWait(50);
+        f.type(QStringLiteral("config_name"), QStringLiteral("秋"));
+        QVERIFY(f.click(QStringLiteral("bt_save")));
+        okBox(f, QStringLiteral("正在读取已有配置，请稍后再保存"));
+        // The list asked again arrives whole, without the name: the save goes out.
+        QTRY_COMPARE(f.farm.heard(46).size(), 4);
+        QTest::qWait(50);
+        QVERIFY(f.click(QStringLiteral("bt_save")));
+        okBox(f, QStringLiteral("保存成功"));
     }
 };
 TW_TEST_SUITE(TestNamedConfigs);

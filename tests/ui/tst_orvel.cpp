@@ -55,6 +55,102 @@ private slots:
         QVERIFY(f.control("page_up")->property("enabled").toBool());
     }
 
+    // Each reply is tied to the send that asked: a late page-1 answer never
+    // fills page 2, turns the page or enables a page button; a cut answer
+    // leaves the rows and the stored list as they were.
+    void lateOrCutRepliesLeaveThePageAlone()
+    {
+        FarmFixture f(QStringLiteral("127.0.88"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
+        QTRY_VERIFY(model->rowCount() > 0);
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
+        const int pageOneRows = model->rowCount();
+        const QString pageOne = CommonInformation::get().orvelHouses;
+
+        // A cut refresh changes nothing.
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 84, .bytes = 40});
+        f.tick(9000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(CommonInformation::get().orvelHouses, pageOne);
+        QCOMPARE(model->rowCount(), pageOneRows);
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
+
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Delay, .code = 84, .ms = 3000});
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 3);
+        QVERIFY(f.click(QStringLiteral("page_down")));
+        QCOMPARE(model->rowCount(), 0);
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Hang, .code = 84, .times = 0});
+        f.tick(1000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 4);
+        QVERIFY(f.farm.heard(84).last().message.endsWith(QStringLiteral("00012")));
+        // The page-1 answer arrives now, while page 2 is still asked for.
+        f.tick(3000);
+        QTest::qWait(100);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(f.control("lb_page")->property("text").toString(), QStringLiteral("第 2 页"));
+        QVERIFY(!f.control("page_up")->property("enabled").toBool());
+        QVERIFY(!f.control("page_down")->property("enabled").toBool());
+
+        f.farm.clearRules();
+        f.tick(1000);
+        QTRY_VERIFY(model->rowCount() > 0);
+        QVERIFY(CommonInformation::get().orvelHouses != pageOne);
+        QVERIFY(f.control("page_up")->property("enabled").toBool());
+        QCOMPARE(f.control("lb_page")->property("text").toString(), QStringLiteral("第 2 页"));
+    }
+
+    // A day of the livestock list's refreshes leaves at most one sign-in
+    // request, and with it one copy of the password, alive.
+    void livestockListFreesItsSignIns()
+    {
+        FarmFixture f(QStringLiteral("127.0.89"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
+        f.app->navigator()->replace(QStringLiteral("BreedingOrvelRoomListView"));
+        QTRY_COMPARE(f.kind(), QStringLiteral("BreedingOrvelRoomListView"));
+        QTRY_VERIFY(f.farm.heard(84).size() >= 2);
+        const auto refreshes = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                const qsizetype heard = f.farm.heard(84).size();
+                f.tick(10000);
+                if (!QTest::qWaitFor([&] { return f.farm.heard(84).size() > heard; }, 5000))
+                    return false;
+            }
+            return QTest::qWaitFor([&] { return f.view()->findChildren<OrvelLoginRequest *>().size() <= 1; });
+        };
+        QVERIFY(refreshes(30));
+        // A refresh that fails is freed too.
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Drop, .code = 84, .times = 0});
+        QVERIFY(refreshes(5));
+        f.farm.clearRules();
+    }
+
+    // An empty zone text makes no row: a "#" at the end, an "@" with nothing after it.
+    void emptyZoneTextsMakeNoRows()
+    {
+        const QString zone = QStringLiteral("1|1|0|255|650|12000|0|0|0|0|0|0|3.9|0|0|0|0|0");
+        HouseRows rows(HouseList::Form::List, nullptr);
+        QCOMPARE(rows.show(QStringLiteral("东区,127.0.0.1,3551,1,7,2@") + zone
+                     + QStringLiteral("#^西区,127.0.0.1,3552,1,7,3@^北区,127.0.0.1,3553,1,7,4@") + zone),
+            2);
+        QCOMPARE(rows.rowCount(), 2);
+        QCOMPARE(rows.at(1).name, QStringLiteral("北区"));
+        // A fraction is cut; a number beyond any code, or one in another notation, is 0.
+        QCOMPARE(rows.at(0).housetype, 3);
+        for (const char *type : {"99999999999999999999", "1e3", "-4", "x"}) {
+            QString z = zone;
+            z.replace(QStringLiteral("3.9"), QLatin1String(type));
+            rows.show(QStringLiteral("东区,127.0.0.1,3551,1,7,2@") + z);
+            QCOMPARE(rows.at(0).housetype, 0);
+        }
+    }
+
     void enterHouseDirectlyAndThroughRelay()
     {
         FarmFixture f(QStringLiteral("127.0.61"));

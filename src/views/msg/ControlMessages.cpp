@@ -46,11 +46,12 @@ bool ManualControlMessage::readable(const QByteArray &reply)
 {
     QList<Field> out = fields({"messageCode", "response_code", "temprature", "wet", "light"});
     qsizetype position = 0;
-    for (Field &f : out)
-        if (take(reply, f, position) != Take::Whole)
-            return false;
-    // A refusal's text ("rr…") can happen to fill the fields.
-    return out[0].getData() == QLatin1String("015");
+    // A reply that ends between fields (the echo alone, or with its code) reads
+    // as empty fields; one cut inside a field cannot be handled.
+    if (!parseUncut(reply, out, position))
+        return false;
+    // Nor can a server's error text ("rr…"), whatever fields it happens to fill.
+    return position == 0 || out[0].getData() == QLatin1String("015");
 }
 
 QueryAddControlConfigRequest::QueryAddControlConfigRequest(QObject *parent) : Request(47, parent)

@@ -13,9 +13,10 @@ public:
         int changedValve, const QString &netFlag, const QString &option);
     // The packed text of the last send.
     QByteArray packed() const { return MessageUtil::pack(request); }
-    // Called instead of the callback for a reply that cannot be read whole.
+    // Called instead of the callback for a reply that cannot be handled.
     std::function<void()> unreadable;
-    // Whether a reply holds the five response fields whole.
+    // Whether a reply can be handled: its fields are not cut (a reply that
+    // ends between them has empty ones) and it is no server error text.
     static bool readable(const QByteArray &reply);
 
 private:

@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "Platform.h"
 
+#include <limits>
+
 namespace {
 const QString kOnline = QStringLiteral("在线");
 const QString kOffline = QStringLiteral("离线");
@@ -16,12 +18,12 @@ const QString kListValue = QStringLiteral("#ff6c00");
 
 QString field(const QStringList &list, qsizetype i) { return i < list.size() ? list[i] : QString(); }
 
-// The house type as a number: a fraction is cut, anything else is 0.
+// The house type as a number: a fraction is cut, and anything else, a number
+// beyond any code included, is 0.
 int houseTypeOf(const QString &text)
 {
-    bool ok = false;
-    const double n = text.trimmed().toDouble(&ok);
-    return ok ? int(n) : 0;
+    const auto whole = NumberText::whole(text);
+    return whole ? int(NumberText::integer(*whole, 0, std::numeric_limits<int>::max())) : 0;
 }
 
 struct Shown {
@@ -63,8 +65,10 @@ void walk(const QString &text,
         const QStringList house = parts[0].split(QLatin1Char(','));
         if (parts.size() < 2)
             continue;
+        // An empty zone text ("#" at the end, "@" with nothing after it) is no zone.
         for (const QString &z : parts[1].split(QLatin1Char('#')))
-            zone(house, z.split(QLatin1Char('|')), index++);
+            if (!z.isEmpty())
+                zone(house, z.split(QLatin1Char('|')), index++);
     }
 }
 

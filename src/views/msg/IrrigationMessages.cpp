@@ -2,6 +2,9 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "NumberText.h"
+
+#include <limits>
 
 QueryRuntimeMessage::QueryRuntimeMessage(QObject *parent) : Request(10, parent)
 {
@@ -81,9 +84,11 @@ void UpdateTriggerJobRuntimeMessage::update(
 
 int WaterJobTable::size() const
 {
-    bool ok = false;
-    const double n = jobs.value(QStringLiteral("job.size")).toDouble(&ok);
-    return ok && n > 0 ? int(n) : 0;
+    // Never read through a float; and every job has keys of its own, so a size
+    // beyond the keys present is a lie that must not make rows.
+    const auto whole = NumberText::whole(jobs.value(QStringLiteral("job.size")));
+    const qint64 n = whole ? NumberText::integer(*whole, 0, std::numeric_limits<int>::max()) : 0;
+    return int(std::min<qint64>(n, jobs.size()));
 }
 
 QString WaterJobTable::text() const

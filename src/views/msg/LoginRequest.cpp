@@ -2,8 +2,11 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "NumberText.h"
 #include "Platform.h"
 #include "Util.h"
+
+#include <limits>
 
 LoginRequest::LoginRequest(QObject *parent) : Request(40, parent)
 {
@@ -41,9 +44,8 @@ LoginReply LoginRequest::read(const QByteArray &reply)
     if (position < qsizetype(reply.size())) {
         Field houseid = Dictory::clone("houseid");
         houseid.parseFromString(reply, position);
-        bool ok = false;
-        const double n = houseid.getData().trimmed().toDouble(&ok);
-        out.houseid = ok ? int(n) : 0;
+        out.houseid = int(NumberText::integer(
+            houseid.getData(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     CommonInformation::get().house_type_ui_Strings = HouseTypeUtils::lookup(out.housetype);
     return out;

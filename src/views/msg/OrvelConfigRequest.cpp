@@ -3,21 +3,14 @@
 #include "CommonInformation.h"
 #include "Util.h"
 
-QStringList NamedConfigReply::names() const { return ok() ? text.split(QLatin1Char('^')) : QStringList(); }
-
-NamedConfigReply NamedConfigReply::read(const QByteArray &reply)
+std::optional<NamedConfigReply> NamedConfigReply::read(const QByteArray &reply)
 {
-    Field code = Dictory::clone("responseCode");
-    Field text = Dictory::clone("lllllldata");
-    qsizetype position = Dictory::clone("messageCode").parseFromString(reply, 0);
-    position = code.parseFromString(reply, position);
-    // A length that says more than arrived means the text was cut on its way.
-    const QByteArray prefix = reply.mid(position, 6);
-    bool numeric = false;
-    const qsizetype declared = prefix.toLongLong(&numeric);
-    const bool complete = position >= reply.size() || (numeric && declared <= reply.size() - position - 6);
-    text.parseFromString(reply, position);
-    return {code.getData(), text.getData(), complete};
+    QList<Field> f = Request::fields({"messageCode", "responseCode", "lllllldata"});
+    qsizetype position = 0;
+    // A text shorter than its length says was cut on its way.
+    if (!Request::parseUncut(reply, f, position))
+        return std::nullopt;
+    return NamedConfigReply{f[1].getData(), f[2].getData()};
 }
 
 OrvelConfigRequest::OrvelConfigRequest(QObject *parent, bool company) : Request(company ? 48 : 46, parent)
@@ -53,10 +46,12 @@ void OrvelConfigRequest::process2(int option, const QString &name, const QString
         : QString();
     set(5, text.isNull() ? empty : text);
     send([option, callback = std::move(callback)](const QByteArray &reply) {
-        const NamedConfigReply out = NamedConfigReply::read(reply);
-        if (option == Load && out.ok())
-            applyLoaded(out.text);
-        callback(out);
+        const auto out = NamedConfigReply::read(reply);
+        if (!out)
+            return;
+        if (option == Load && out->ok())
+            applyLoaded(out->text);
+        callback(*out);
     });
 }
 

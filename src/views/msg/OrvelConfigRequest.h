@@ -7,12 +7,11 @@
 struct NamedConfigReply {
     QString code;
     QString text;
-    // False when the text arrived shorter than its length said.
-    bool complete = true;
-    bool ok() const { return code == QLatin1String("00") && complete; }
-    // The names of a list reply, empty pieces included; none for a failed list.
-    QStringList names() const;
-    static NamedConfigReply read(const QByteArray &reply);
+    bool ok() const { return code == QLatin1String("00"); }
+    // The names of a list reply, empty pieces included, whatever its code.
+    QStringList names() const { return text.split(QLatin1Char('^')); }
+    // None for a reply cut inside a field, which is dropped.
+    static std::optional<NamedConfigReply> read(const QByteArray &reply);
 };
 
 // Messages 46 (the user's own copies) and 48 (the company's): "0" lists the

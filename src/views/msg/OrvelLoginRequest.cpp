@@ -2,14 +2,15 @@
 
 #include "CommonInformation.h"
 #include "Communication.h"
+#include "NumberText.h"
 #include "SavedSignIns.h"
+
+#include <limits>
 
 OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
 {
     request = fields({"messageCode", "usercode", "userpsswd", "lllldata"});
     response = fields({"messageCode", "responseCode", "usertype", "lllldata"});
-    // The cloud lists refresh on one object; its callback carries over.
-    reusable = true;
 }
 
 bool CloudReply::keep() const
@@ -23,16 +24,20 @@ bool CloudReply::keep() const
     return true;
 }
 
-CloudReply OrvelLoginRequest::read(const QByteArray &reply)
+std::optional<CloudReply> OrvelLoginRequest::read(const QByteArray &reply)
 {
     QList<Field> f = fields({"messageCode", "responseCode", "usertype", "lllldata"});
-    const qsizetype position = parse(reply, f);
+    qsizetype position = 0;
+    // A reply cut inside a field, the page size included, is dropped whole.
+    if (!parseUncut(reply, f, position))
+        return std::nullopt;
     if (position < reply.size()) {
-        Field size = Dictory::clone("lldata");
-        size.parseFromString(reply, position);
-        pageSize = size.getData().trimmed().toInt();
+        QList<Field> size{Dictory::clone("lldata")};
+        if (!parseUncut(reply, size, position))
+            return std::nullopt;
+        pageSize = int(NumberText::integer(size[0].getData(), 0, std::numeric_limits<int>::max()));
     }
-    return {f[1].getData(), f[2].getData(), f[3].getData()};
+    return CloudReply{f[1].getData(), f[2].getData(), f[3].getData()};
 }
 
 void OrvelLoginRequest::login(const QString &usercode, const QString &password,
@@ -52,11 +57,30 @@ void OrvelLoginRequest::loginExtern(Communication *comm, const QString &usercode
     comm->connect();
     send(
         [this](const QByteArray &reply) {
-            const CloudReply out = read(reply);
-            if (callback_)
-                callback_(out);
+            const auto out = read(reply);
+            if (out && callback_)
+                callback_(*out);
         },
         comm);
+}
+
+CloudRefresh::Ticket CloudRefresh::send(int page)
+{
+    const auto &ci = CommonInformation::get();
+    const Ticket ticket{++sent_, page};
+    page_ = page;
+    auto *request = new OrvelLoginRequest(this);
+    request->login(
+        ci.usercode, ci.passwd, [this, ticket](const CloudReply &reply) { answer_(ticket, reply); }, page);
+    return ticket;
+}
+
+bool CloudRefresh::newest(const Ticket &ticket)
+{
+    if (ticket.number <= taken_)
+        return false;
+    taken_ = ticket.number;
+    return true;
 }
 
 void CloudSignIn::accept(const QString &user, const QString &password, const CloudReply &reply)

@@ -1,6 +1,9 @@
 #include "QueryRoomListRequest.h"
 
 #include "CommonInformation.h"
+#include "NumberText.h"
+
+#include <limits>
 
 QueryRoomListRequest::QueryRoomListRequest(QObject *parent) : Request(9, parent)
 {
@@ -17,9 +20,17 @@ QList<Field> QueryRoomListRequest::recordFields()
 }
 
 namespace {
-bool allWhole(const QList<Field> &fields)
+// Reads `protos` in order into `texts`; false when a field is cut or missing.
+bool readTexts(const QByteArray &reply, QList<Field> &protos, QStringList &texts, qsizetype &position)
 {
-    return std::all_of(fields.cbegin(), fields.cend(), [](const Field &f) { return f.whole(); });
+    bool whole = true;
+    texts.reserve(protos.size());
+    for (Field &f : protos) {
+        position = f.parseFromString(reply, position);
+        whole = whole && f.whole();
+        texts << f.getData();
+    }
+    return whole;
 }
 } // namespace
 
@@ -28,29 +39,28 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply, int
     ZoneReply out;
     QList<Field> head = fields({"messageCode", "size"});
     qsizetype position = parse(reply, head);
-    bool ok = false;
-    const qlonglong n = head[1].getData().trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
+    const qint64 n = NumberText::integer(head[1].getData(), 0, std::numeric_limits<qint64>::max());
+    out.claimed = n;
+    if (n <= 0)
         return out;
-    // A count never drives work beyond the data present.
-    if (n > reply.size() - position)
-        return std::nullopt;
-    const QList<Field> recordProto = recordFields();
-    const QList<Field> soilProto = fields({"gndtemp", "gndwet", "gndec", "gndsalt", "gndtds"});
-    out.records.reserve(n);
+    QList<Field> record = recordFields();
+    QList<Field> soil = fields({"gndtemp", "gndwet", "gndec", "gndsalt", "gndtds"});
+    // A whole record takes at least one byte a field, so no more can be present.
+    const qsizetype fit = (reply.size() - position) / (record.size() + 3 * soil.size()) + 1;
+    out.records.reserve(qsizetype(std::min<qint64>(n, fit)));
     bool whole = true;
-    for (qlonglong z = 0; z < n; ++z) {
-        ZoneRecord record;
-        record.fields = recordProto;
-        position = parse(reply, record.fields, position);
-        whole = whole && allWhole(record.fields);
+    // Every record that begins inside the reply takes at least a byte, so the
+    // records made are bounded by the bytes present, whatever the count says.
+    for (qint64 z = 0; z < n && position < reply.size(); ++z) {
+        ZoneRecord r;
+        whole = readTexts(reply, record, r.fields, position) && whole;
+        r.soil.reserve(3);
         for (int g = 0; g < 3; ++g) {
-            SoilGroup soil = soilProto;
-            position = parse(reply, soil, position);
-            whole = whole && allWhole(soil);
-            record.soil << soil;
+            SoilGroup probe;
+            whole = readTexts(reply, soil, probe, position) && whole;
+            r.soil << std::move(probe);
         }
-        out.records << record;
+        out.records << std::move(r);
         if (whole)
             out.held = z + 1;
     }
@@ -62,7 +72,7 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply, int
                 : l == ZoneExtraLists::ph                                                         ? "ph"
                                                                                                   : "ldata");
         QStringList &list = out.extra.lists[size_t(l - 1)];
-        for (qlonglong z = 0; z < n; ++z) {
+        for (qint64 z = 0; z < n; ++z) {
             position = value.parseFromString(reply, position);
             if (!value.whole())
                 return out;

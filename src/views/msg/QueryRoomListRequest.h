@@ -3,10 +3,11 @@
 
 #include <array>
 
-// One soil probe: gndtemp, gndwet, gndec, gndsalt, gndtds.
-using SoilGroup = QList<Field>;
+// One soil probe's texts: gndtemp, gndwet, gndec, gndsalt, gndtds.
+using SoilGroup = QStringList;
 
-// One zone of a zone query reply: 27 fields addressed by index, then three soil probes.
+// One zone of a zone query reply: the texts of 27 fields addressed by index,
+// then three soil probes. Texts alone, so that a large reply stays small.
 struct ZoneRecord {
     enum Index {
         serial,
@@ -38,14 +39,12 @@ struct ZoneRecord {
         has_rain,
         FieldCount
     };
-    QList<Field> fields;
+    QStringList fields;
     QList<SoilGroup> soil;
 
-    QString at(int i) const
-    {
-        return fields.value(i, Field(Field::LVAR, 9, QString(""), QString())).getData();
-    }
+    QString at(int i) const { return fields.value(i, QStringLiteral("")); }
 };
+Q_DECLARE_TYPEINFO(ZoneRecord, Q_RELOCATABLE_TYPE);
 
 // The lists that follow the records, one value per zone; list n is lists[n - 1].
 struct ZoneExtraLists {
@@ -82,11 +81,14 @@ struct ZoneExtraLists {
 };
 
 struct ZoneReply {
+    // The records that the reply's bytes reach: a reply cut inside the records
+    // gives the last of them empty fields from the cut on, and none beyond.
     QList<ZoneRecord> records;
     ZoneExtraLists extra;
-    // How many of the first records the reply holds whole; a cut reply fills
-    // the rest with empty fields.
+    // How many of the first records the reply holds whole.
     qsizetype held = 0;
+    // The number of zones that the reply claims.
+    qint64 claimed = 0;
 };
 
 // Message 9: every zone of the signed-in house with its live readings.
@@ -95,9 +97,10 @@ class QueryRoomListRequest : public Request {
 public:
     explicit QueryRoomListRequest(QObject *parent = nullptr);
     void query(const QString &usercode, std::function<void(const ZoneReply &)> callback);
-    // Parses a reply, reading at most `lists` of the lists after the records;
-    // none when it claims more zones than it has bytes. A list ends where the
-    // reply does, so a cut reply never gives a value that it does not hold.
+    // Parses a reply, reading at most `lists` of the lists after the records.
+    // A count never makes records or values beyond the bytes present, so a
+    // reply that claims a million zones costs what its bytes hold; a list ends
+    // where the reply does, so a cut reply never gives a value that it does not hold.
     static std::optional<ZoneReply> read(const QByteArray &reply, int lists = 16);
     static QList<Field> recordFields();
 };

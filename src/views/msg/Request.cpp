@@ -19,24 +19,26 @@ qsizetype Request::parse(const QByteArray &reply, QList<Field> &list, qsizetype 
     return position;
 }
 
+bool Request::parseUncut(const QByteArray &reply, QList<Field> &list, qsizetype &position)
+{
+    for (Field &f : list) {
+        position = f.parseFromString(reply, position);
+        if (f.cut())
+            return false;
+    }
+    return true;
+}
+
 Request::Take Request::take(const QByteArray &reply, Field &field, qsizetype &position)
 {
-    const qsizetype end = reply.size();
-    if (position >= end)
+    if (position >= reply.size())
         return Take::Ended;
-    qsizetype need = field.getFixLen();
-    if (field.getType() != Field::FIXLEN) {
-        const int digits = field.getType();
-        if (position + digits > end)
-            return Take::Cut;
-        bool ok = false;
-        need = digits + reply.mid(position, digits).trimmed().toLongLong(&ok);
-        if (!ok)
-            need = digits;
-    }
-    if (position + need > end)
+    Field read = field;
+    const qsizetype after = read.parseFromString(reply, position);
+    if (read.cut())
         return Take::Cut;
-    position = field.parseFromString(reply, position);
+    field = read;
+    position = after;
     return Take::Whole;
 }
 

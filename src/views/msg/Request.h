@@ -21,15 +21,18 @@ public:
     // ended before the field; `Cut`: it ends inside the field.
     enum class Take { Whole, Ended, Cut };
     static Take take(const QByteArray &reply, Field &field, qsizetype &position);
+    // Parses `fields` in order from `position`; returns the position after them.
+    static qsizetype parse(const QByteArray &reply, QList<Field> &fields, qsizetype position = 0);
+    // The same, moving `position`; false when the reply is cut inside one of the
+    // fields. A reply that ends between fields gives the later ones empty.
+    static bool parseUncut(const QByteArray &reply, QList<Field> &fields, qsizetype &position);
+    static QList<Field> fields(std::initializer_list<const char *> names);
 
 protected:
     Request(int code, QObject *parent);
     // Packs `request` and sends it on `comm` (the shared connection when null).
     void send(std::function<void(const QByteArray &)> handle, Communication *comm = nullptr,
         std::function<void()> failed = {});
-    // Parses `fields` in order from `position`; returns the position after them.
-    static qsizetype parse(const QByteArray &reply, QList<Field> &fields, qsizetype position = 0);
-    static QList<Field> fields(std::initializer_list<const char *> names);
     void set(int i, const QString &text) { request[i].setStringData(text); }
     // A request that a screen sends again keeps itself after each reply; it
     // still dies with its parent.

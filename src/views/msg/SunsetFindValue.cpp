@@ -1,6 +1,6 @@
 #include "SunsetFindValue.h"
 
-#include <cmath>
+#include "NumberText.h"
 
 SunsetFindValue::SunsetFindValue(QObject *parent) : Request(50, parent)
 {
@@ -11,12 +11,23 @@ void SunsetFindValue::select_umol(int option, std::function<void(const std::opti
 {
     set(1, QStringLiteral("1"));
     request[2].setNonStringData(option);
-    send([callback = std::move(callback)](const QByteArray &reply) { callback(read(reply)); });
+    send([callback = std::move(callback)](const QByteArray &reply) {
+        // A reply cut inside a field is dropped: the sum shown stays.
+        if (!cut(reply))
+            callback(read(reply));
+    });
+}
+
+bool SunsetFindValue::cut(const QByteArray &reply)
+{
+    QList<Field> f = fields({"messageCode", "responseCode", "sum_umol"});
+    qsizetype position = 0;
+    return !parseUncut(reply, f, position);
 }
 
 std::optional<QString> SunsetFindValue::read(const QByteArray &reply)
 {
-    if (reply.startsWith("rr"))
+    if (reply.startsWith("rr") || cut(reply))
         return std::nullopt;
     QList<Field> f = fields({"messageCode", "responseCode", "sum_umol"});
     parse(reply, f);
@@ -27,9 +38,14 @@ std::optional<QString> SunsetFindValue::read(const QByteArray &reply)
 
 QString SunsetFindValue::shown(const QString &micromoles)
 {
-    bool ok = false;
-    const double v = micromoles.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // On the digits, so that no sum is too long for its number: a thousandth,
+    // cut toward zero.
+    QString digits = NumberText::whole(micromoles).value_or(QStringLiteral("0"));
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits.remove(0, 1);
+    digits.chop(3);
+    if (digits.isEmpty())
         return QStringLiteral("0");
-    return QString::number(qint64(std::trunc(v / 1000)));
+    return negative ? QLatin1Char('-') + digits : digits;
 }

@@ -1,18 +1,24 @@
 #include "UserMessages.h"
 
 #include "CommonInformation.h"
+#include "NumberText.h"
 
-RecordListRequest::Records RecordListRequest::read(const QByteArray &reply,
+#include <limits>
+
+std::optional<RecordListRequest::Records> RecordListRequest::read(const QByteArray &reply,
     std::initializer_list<const char *> header, std::initializer_list<const char *> record)
 {
     QList<Field> head = fields(header);
-    qsizetype position = parse(reply, head);
-    bool ok = false;
-    const int count = head.last().getData().trimmed().toInt(&ok);
+    qsizetype position = 0;
+    if (!parseUncut(reply, head, position))
+        return std::nullopt;
+    const qint64 count = NumberText::integer(head.last().getData(), 0, std::numeric_limits<int>::max());
     Records out;
-    for (int i = 0; ok && i < count && position < reply.size(); ++i) {
+    // Each record read takes at least a byte, so the count never outruns the text.
+    for (qint64 i = 0; i < count && position < reply.size(); ++i) {
         QList<Field> r = fields(record);
-        position = parse(reply, r, position);
+        if (!parseUncut(reply, r, position))
+            return std::nullopt;
         QStringList texts;
         for (const Field &f : r)
             texts << f.getData();
@@ -26,7 +32,7 @@ QueryUsers::QueryUsers(QObject *parent) : RecordListRequest(41, parent)
     request = fields({"messageCode", "start_rec", "end_rec"});
 }
 
-RecordListRequest::Records QueryUsers::read(const QByteArray &reply)
+std::optional<RecordListRequest::Records> QueryUsers::read(const QByteArray &reply)
 {
     return RecordListRequest::read(
         reply, {"messageCode", "total_rec", "rec_size"}, {"id", "name", "type", "roomid", "roomname"});
@@ -36,19 +42,25 @@ void QueryUsers::queryUser(int start, int end, std::function<void(const Records 
 {
     request[1].setNonStringData(start);
     request[2].setNonStringData(end);
-    send([callback = std::move(callback)](const QByteArray &reply) { callback(read(reply)); });
+    send([callback = std::move(callback)](const QByteArray &reply) {
+        if (const auto records = read(reply))
+            callback(*records);
+    });
 }
 
 QueryRooms::QueryRooms(QObject *parent) : RecordListRequest(42, parent) { request = fields({"messageCode"}); }
 
-RecordListRequest::Records QueryRooms::read(const QByteArray &reply)
+std::optional<RecordListRequest::Records> QueryRooms::read(const QByteArray &reply)
 {
     return RecordListRequest::read(reply, {"messageCode", "rec_size"}, {"id", "name"});
 }
 
 void QueryRooms::queryRooms(std::function<void(const Records &)> callback)
 {
-    send([callback = std::move(callback)](const QByteArray &reply) { callback(read(reply)); });
+    send([callback = std::move(callback)](const QByteArray &reply) {
+        if (const auto records = read(reply))
+            callback(*records);
+    });
 }
 
 UpdateReply UpdateReply::read(const QByteArray &reply)
@@ -89,7 +101,7 @@ OrvelQueryUsers::OrvelQueryUsers(QObject *parent) : RecordListRequest(81, parent
     request = fields({"messageCode", "usercode", "start_rec", "end_rec"});
 }
 
-RecordListRequest::Records OrvelQueryUsers::read(const QByteArray &reply)
+std::optional<RecordListRequest::Records> OrvelQueryUsers::read(const QByteArray &reply)
 {
     return RecordListRequest::read(reply, {"messageCode", "total_rec", "rec_size"}, {"id", "name", "type"});
 }
@@ -99,7 +111,10 @@ void OrvelQueryUsers::queryUser(int start, int end, std::function<void(const Rec
     set(1, CommonInformation::get().usercode);
     request[2].setNonStringData(start);
     request[3].setNonStringData(end);
-    send([callback = std::move(callback)](const QByteArray &reply) { callback(read(reply)); });
+    send([callback = std::move(callback)](const QByteArray &reply) {
+        if (const auto records = read(reply))
+            callback(*records);
+    });
 }
 
 OrvelUpdateUsers::OrvelUpdateUsers(QObject *parent) : Request(82, parent)

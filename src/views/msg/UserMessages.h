@@ -12,8 +12,9 @@ class RecordListRequest : public Request {
 public:
     using Records = QList<QStringList>;
     // Reads `header` fields, then as many records of `record` fields as the
-    // count field (the last of the header) says and the text holds.
-    static Records read(const QByteArray &reply, std::initializer_list<const char *> header,
+    // count field (the last of the header) says and the text holds; none for a
+    // reply cut inside a field, whose handling then ends silently.
+    static std::optional<Records> read(const QByteArray &reply, std::initializer_list<const char *> header,
         std::initializer_list<const char *> record);
 
 protected:
@@ -27,7 +28,7 @@ public:
     explicit QueryUsers(QObject *parent = nullptr);
     // Records of id, name, type, roomid, roomname.
     void queryUser(int start, int end, std::function<void(const Records &users)> callback);
-    static Records read(const QByteArray &reply);
+    static std::optional<Records> read(const QByteArray &reply);
 };
 
 // Message 42: the work rooms to which a worker can be bound.
@@ -37,7 +38,7 @@ public:
     explicit QueryRooms(QObject *parent = nullptr);
     // Records of id, name.
     void queryRooms(std::function<void(const Records &rooms)> callback);
-    static Records read(const QByteArray &reply);
+    static std::optional<Records> read(const QByteArray &reply);
 };
 
 // What a change of a user answers: the code ("00" success) and the server's text.
@@ -74,7 +75,7 @@ public:
     explicit OrvelQueryUsers(QObject *parent = nullptr);
     // Records of id, name, type.
     void queryUser(int start, int end, std::function<void(const Records &users)> callback);
-    static Records read(const QByteArray &reply);
+    static std::optional<Records> read(const QByteArray &reply);
 };
 
 // Message 82: adds, changes or deletes a cloud user (options "0" to "2"), or

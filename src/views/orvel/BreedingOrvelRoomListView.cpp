@@ -2,7 +2,6 @@
 
 #include "CommonInformation.h"
 #include "HouseEntry.h"
-#include "OrvelLoginRequest.h"
 #include "Platform.h"
 
 BreedingOrvelRoomListView::BreedingOrvelRoomListView(QQuickItem *parent) : View(parent)
@@ -45,10 +44,9 @@ void BreedingOrvelRoomListView::created()
 
 void BreedingOrvelRoomListView::queryNewData()
 {
-    const auto &ci = CommonInformation::get();
-    // A request of its own each time; it dies with this view, so a late reply is dropped.
-    auto *request = new OrvelLoginRequest(this);
-    request->login(ci.usercode, ci.passwd, [this](const CloudReply &reply) { onOrvelLoginBack(reply); });
+    // A request of its own each time, gone once answered or failed; a late
+    // reply dies with this view.
+    refresh_->send();
     timeout.arm(10000, this, [this] { queryNewData(); });
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 #include "Clock.h"
 #include "HouseRows.h"
+#include "OrvelLoginRequest.h"
 #include "Values.h"
 #include "View.h"
-
-struct CloudReply;
 
 // The livestock phone's cloud list: the zones of every house of the account,
 // refreshed by signing in to the cloud again every 10 s, without pages.
@@ -40,4 +39,8 @@ private:
     void onOrvelLoginBack(const CloudReply &reply);
     void showall();
     void leave(const QString &kind);
+
+    // The last reply to arrive wins.
+    CloudRefresh *const refresh_ = new CloudRefresh(
+        this, [this](const CloudRefresh::Ticket &, const CloudReply &r) { onOrvelLoginBack(r); });
 };

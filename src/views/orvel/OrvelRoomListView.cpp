@@ -3,10 +3,9 @@
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "HouseEntry.h"
-#include "OrvelLoginRequest.h"
 #include "Platform.h"
 
-OrvelRoomListView::OrvelRoomListView(QQuickItem *parent) : View(parent), clr(new OrvelLoginRequest(this))
+OrvelRoomListView::OrvelRoomListView(QQuickItem *parent) : View(parent)
 {
     bt_shuaxin->setIcon(QStringLiteral("refresh"));
     bt_usermanager->setIcon(QStringLiteral("users"));
@@ -51,19 +50,15 @@ void OrvelRoomListView::queryNewData()
     ++count;
     if (count >= 10 || all_room_list->rowCount() == 0) {
         count = 0;
-        const auto &ci = CommonInformation::get();
-        const int page = pageNum;
-        clr->login(
-            ci.usercode, ci.passwd, [this, page](const CloudReply &reply) { onOrvelLoginBack(page, reply); },
-            pageNum);
+        clr->send(pageNum);
     }
     timeout.arm(1000, this, [this] { queryNewData(); });
 }
 
-void OrvelRoomListView::onOrvelLoginBack(int page, const CloudReply &reply)
+void OrvelRoomListView::onOrvelLoginBack(const CloudRefresh::Ticket &asked, const CloudReply &reply)
 {
-    // A reply for a page that the user has left would fill this one with another page's houses.
-    if (page == pageNum && reply.keep())
+    // A reply asked before the last page change is another page's houses.
+    if (asked.number > turnedAt_ && asked.page == pageNum && reply.keep())
         showall();
 }
 
@@ -91,6 +86,7 @@ void OrvelRoomListView::turnPage(int by)
         return;
     pageRst = true;
     pageNum += by;
+    turnedAt_ = clr->last().number;
     all_room_list->clear();
     showPage();
 }

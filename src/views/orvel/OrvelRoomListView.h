@@ -4,8 +4,7 @@
 #include "Values.h"
 #include "View.h"
 
-class OrvelLoginRequest;
-struct CloudReply;
+#include "OrvelLoginRequest.h"
 
 // The zones of every house on one page of the cloud account's house list,
 // refreshed by signing in to the cloud again every ten ticks of a second.
@@ -51,11 +50,15 @@ protected:
 
 private:
     void queryNewData();
-    void onOrvelLoginBack(int page, const CloudReply &reply);
+    void onOrvelLoginBack(const CloudRefresh::Ticket &asked, const CloudReply &reply);
     void showall();
     void turnPage(int by);
     void leave(const QString &kind);
     void showPage();
 
-    OrvelLoginRequest *clr;
+    // Every refresh of this view; a reply counts only for a send made since the
+    // last page change, so a late answer never fills another page.
+    CloudRefresh *const clr = new CloudRefresh(
+        this, [this](const CloudRefresh::Ticket &t, const CloudReply &r) { onOrvelLoginBack(t, r); });
+    quint64 turnedAt_ = 0;
 };

@@ -13,15 +13,6 @@
 
 #include <cmath>
 
-namespace {
-// One refresh: a request of its own that goes once answered or failed, so that
-// weeks of refreshes leave nothing behind.
-class WallRefresh : public OrvelLoginRequest {
-public:
-    explicit WallRefresh(QObject *parent) : OrvelLoginRequest(parent) { reusable = false; }
-};
-} // namespace
-
 QVariant WallTiles::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= count() || role != Qt::UserRole)
@@ -109,21 +100,13 @@ void RoomListWinView::created()
     refresh_.start();
 }
 
-void RoomListWinView::queryNewData()
-{
-    const auto &ci = CommonInformation::get();
-    const quint64 asked = ++asked_;
-    auto *request = new WallRefresh(this);
-    request->login(
-        ci.usercode, ci.passwd, [this, asked](const CloudReply &reply) { onOrvelLoginBack(asked, reply); });
-}
+void RoomListWinView::queryNewData() { clr_->send(); }
 
 void RoomListWinView::onOrvelLoginBack(quint64 asked, const CloudReply &reply)
 {
     // An answer overtaken by a newer one would show older values as the latest.
-    if (reply.responseCode != QLatin1String("00") || asked < shown_)
+    if (reply.responseCode != QLatin1String("00") || !clr_->newest({asked}))
         return;
-    shown_ = asked;
     auto &ci = CommonInformation::get();
     ci.usertype = reply.usertype.trimmed();
     ci.orvelUserType = ci.usertype;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Clock.h"
 #include "HouseRows.h"
+#include "OrvelLoginRequest.h"
 #include "Poll.h"
 #include "Values.h"
 #include "View.h"
@@ -9,7 +10,6 @@
 
 class RoomItemGroup;
 class PictureFetcher;
-struct CloudReply;
 
 // The wall's tiles as a list that grows, shrinks and updates in place, so
 // that a refresh rebuilds no tile whose zone is still there.
@@ -114,8 +114,9 @@ private:
     QSize screen_;
     int widthUnits_ = kBaseWidth;
     int columns_ = 1;
-    quint64 asked_ = 0;
-    quint64 shown_ = 0;
+    // Weeks of refreshes leave nothing behind: each request goes once answered or failed.
+    CloudRefresh *const clr_ = new CloudRefresh(
+        this, [this](const CloudRefresh::Ticket &t, const CloudReply &r) { onOrvelLoginBack(t.number, r); });
     // Refresh and pictures wait while a password box is open or the wall is left.
     bool paused_ = false;
 };

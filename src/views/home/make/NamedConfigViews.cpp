@@ -52,7 +52,7 @@ void NamedConfigListView::load()
         return alert(QStringLiteral("请选择要查看的配置"));
     request_->process(OrvelConfigRequest::Load, datagrid->selectedText(QStringLiteral("name")),
         [this](const NamedConfigReply &reply) {
-            // A refused or cut copy must not replace the working configuration.
+            // A refused copy must not replace the working configuration.
             if (!reply.ok())
                 return alert(QStringLiteral("加载配置失败，当前配置未改变"));
             open(QStringLiteral("AutoMenuView"), true);
@@ -97,10 +97,9 @@ void NamedConfigSaveView::created()
 
 void NamedConfigSaveView::askNames()
 {
-    request_->process(OrvelConfigRequest::List, QString(), [this](const NamedConfigReply &reply) {
-        if (reply.ok())
-            names_ = reply.names();
-    });
+    // The names count whatever the list's code; a cut list never arrives.
+    request_->process(OrvelConfigRequest::List, QString(),
+        [this](const NamedConfigReply &reply) { names_ = reply.names(); });
 }
 
 void NamedConfigSaveView::box(const QString &text, const QString &title)

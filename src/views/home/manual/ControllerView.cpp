@@ -35,6 +35,13 @@ int partner(int p, bool water)
     return (water ? wa : sw)[p];
 }
 
+// A reply that cannot be handled is reported once: the evening repeat would
+// otherwise stack a pop-up every 5 s.
+void reportUnreadable(ManualControlMessage *message, View *host)
+{
+    message->unreadable = [host] { MobileAlert::once(QStringLiteral("处理后台返回出错，请重试"), host); };
+}
+
 void setMask(QString &mask, int p, bool on) { mask[p] = on ? QLatin1Char('1') : QLatin1Char('0'); }
 } // namespace
 
@@ -58,7 +65,7 @@ DeviceControllerView::DeviceControllerView(View *host)
       host_(host),
       message_(new ManualControlMessage(this))
 {
-    message_->unreadable = [this] { MobileAlert::alert(QStringLiteral("处理后台返回出错，请重试"), host_); };
+    reportUnreadable(message_, host_);
     auto &ci = CommonInformation::get();
     net_setup_flag->setVisible(false);
     lb_light_value->setVisible(ci.housetype != HouseType::TORVANE);
@@ -246,7 +253,7 @@ WaterControllerView::WaterControllerView(View *host, TextInputNumberputPanel *ke
       host_(host),
       message_(new ManualControlMessage(this))
 {
-    message_->unreadable = [this] { MobileAlert::alert(QStringLiteral("处理后台返回出错，请重试"), host_); };
+    reportUnreadable(message_, host_);
     DeviceControllerView::stopDevCtl();
     auto &ci = CommonInformation::get();
     lb_light_value->setVisible(ci.housetype != HouseType::TORVANE);

@@ -195,11 +195,10 @@ void RoomDetailView::onReply(const ZoneReply &reply)
 
     soil_.clear();
     for (const SoilGroup &probe : z.soil)
-        soil_ << QVariantMap{{QStringLiteral("gndtemp"), NumberText::divide(probe.value(0).getData(), 2)},
-            {QStringLiteral("gndwet"), NumberText::divide(probe.value(1).getData(), 2)},
-            {QStringLiteral("gndec"), probe.value(2).getData()},
-            {QStringLiteral("gndsalt"), probe.value(3).getData()},
-            {QStringLiteral("gndtds"), probe.value(4).getData()}};
+        soil_ << QVariantMap{{QStringLiteral("gndtemp"), NumberText::divide(probe.value(0), 2)},
+            {QStringLiteral("gndwet"), NumberText::divide(probe.value(1), 2)},
+            {QStringLiteral("gndec"), probe.value(2)}, {QStringLiteral("gndsalt"), probe.value(3)},
+            {QStringLiteral("gndtds"), probe.value(4)}};
     emit soilChanged();
 }
 

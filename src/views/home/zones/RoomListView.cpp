@@ -85,7 +85,7 @@ RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i, const QString
     QString *ecs[] = {&r.groundec1, &r.groundec2, &r.groundec3};
     for (int g = 0; g < 3; ++g) {
         const SoilGroup probe = z.soil.value(g);
-        const QString wet = probe.value(1).getData(), ec = probe.value(2).getData();
+        const QString wet = probe.value(1), ec = probe.value(2);
         *wets[g] = NumberText::isFault(wet)
             ? ZoneTexts::reading(wet, 0, kBlack, kRed).text
             : soilWet(wet) + (g < 2 ? QStringLiteral("% ") : QStringLiteral("%"));
