@@ -154,6 +154,12 @@ private slots:
         QCOMPARE((QStringList{row.groundwet1, row.groundwet2, row.groundwet3}), shown);
         QCOMPARE((QStringList{row.groundec1, row.groundec2, row.groundec3}),
             (QStringList{"1200", "1201", "1202"}));
+        QStringList colors;
+        for (const QString &text : shown)
+            colors << (text == QStringLiteral("故障") ? QStringLiteral("#FF0000")
+                                                      : QStringLiteral("#000000"));
+        QCOMPARE(row.groundwet_colors, colors);
+        QCOMPARE(row.groundec_colors, (QStringList(3, QStringLiteral("#000000"))));
     }
 
     void memoryMessageOnTheWire()

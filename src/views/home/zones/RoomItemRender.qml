@@ -33,6 +33,8 @@ Rectangle {
     required property string groundec1
     required property string groundec2
     required property string groundec3
+    required property list<string> groundwet_colors
+    required property list<string> groundec_colors
 
     objectName: "row" + index
     width: ListView.view ? ListView.view.width : 0
@@ -176,18 +178,19 @@ Rectangle {
             Layout.alignment: Qt.AlignBaseline
         }
         Repeater {
-            model: [row.groundwet1, row.groundwet2, row.groundwet3]
+            // Each probe's text with its colour.
+            model: [[row.groundwet1, row.groundwet_colors[0]], [row.groundwet2, row.groundwet_colors[1]], [row.groundwet3, row.groundwet_colors[2]]]
 
             Text {
-                required property string modelData
+                required property var modelData
                 required property int index
 
                 objectName: "groundwet" + (index + 1)
-                text: modelData
+                text: modelData[0]
                 font.family: Theme.font
                 font.pixelSize: Theme.fontBody
                 font.bold: true
-                color: modelData === "故障" ? "#FF0000" : Theme.text
+                color: modelData[1]
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -212,18 +215,19 @@ Rectangle {
             Layout.alignment: Qt.AlignBaseline
         }
         Repeater {
-            model: [row.groundec1, row.groundec2, row.groundec3]
+            // Each probe's text with its colour.
+            model: [[row.groundec1, row.groundec_colors[0]], [row.groundec2, row.groundec_colors[1]], [row.groundec3, row.groundec_colors[2]]]
 
             Text {
-                required property string modelData
+                required property var modelData
                 required property int index
 
                 objectName: "groundec" + (index + 1)
-                text: modelData
+                text: modelData[0]
                 font.family: Theme.font
                 font.pixelSize: Theme.fontBody
                 font.bold: true
-                color: modelData === "故障" ? "#FF0000" : Theme.text
+                color: modelData[1]
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -28,6 +28,10 @@ QVariant RoomRows::data(const QModelIndex &index, int role) const
         return torvane;
     if (i == int(std::size(fields)) + 1)
         return soil;
+    if (i == int(std::size(fields)) + 2)
+        return r.groundwet_colors;
+    if (i == int(std::size(fields)) + 3)
+        return r.groundec_colors;
     return i >= 0 && i < int(std::size(fields)) ? QVariant(*fields[i]) : QVariant();
 }
 
@@ -42,6 +46,8 @@ QHash<int, QByteArray> RoomRows::roleNames() const
         roles.insert(Qt::UserRole + i, names[i]);
     roles.insert(Qt::UserRole + int(std::size(names)), "torvane");
     roles.insert(Qt::UserRole + int(std::size(names)) + 1, "soil");
+    roles.insert(Qt::UserRole + int(std::size(names)) + 2, "groundwet_colors");
+    roles.insert(Qt::UserRole + int(std::size(names)) + 3, "groundec_colors");
     return roles;
 }
 
@@ -86,10 +92,14 @@ RoomRows::Row RoomRows::rowOf(const ZoneReply &reply, qsizetype i, const QString
     for (int g = 0; g < 3; ++g) {
         const SoilGroup probe = z.soil.value(g);
         const QString wet = probe.value(1), ec = probe.value(2);
+        const auto failedWet = ZoneTexts::reading(wet, 0, kBlack, kRed);
         *wets[g] = NumberText::isFault(wet)
-            ? ZoneTexts::reading(wet, 0, kBlack, kRed).text
+            ? failedWet.text
             : soilWet(wet) + (g < 2 ? QStringLiteral("% ") : QStringLiteral("%"));
-        *ecs[g] = ZoneTexts::reading(ec, 0, kBlack, kRed).text;
+        r.groundwet_colors << failedWet.color;
+        const auto shownEc = ZoneTexts::reading(ec, 0, kBlack, kRed);
+        *ecs[g] = shownEc.text;
+        r.groundec_colors << shownEc.color;
     }
     return r;
 }

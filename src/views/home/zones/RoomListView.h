@@ -18,6 +18,8 @@ public:
         QString name, serial, comm, comm_color, control, control_color, temperature, tem_color, wet,
             wet_color, light, light_color, co2, co2_color, radiation, radiation_color, photosynthesis,
             photosynthesis_color, groundwet1, groundwet2, groundwet3, groundec1, groundec2, groundec3;
+        // The probes' colours, red for a failed one.
+        QStringList groundwet_colors, groundec_colors;
         bool operator==(const Row &) const = default;
     };
     using PolledRows::PolledRows;
