@@ -131,6 +131,9 @@ private slots:
             QTRY_COMPARE(
                 f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("登录失败,请检查用户名密码"));
             QCOMPARE(f.kind(), QStringLiteral("GreenHouseLoginView"));
+            if (rule.kind == standin::ReplyRule::ErrorText)
+                f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                    + QStringLiteral("/screens/login-cloud-refused.png"));
             QVERIFY(ci.orvelHouses.isEmpty());
             QVERIFY(ci.orvelUserCode.isEmpty());
             QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
@@ -152,9 +155,12 @@ private slots:
         QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
         auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
         QTRY_VERIFY(model->rowCount() > 0);
+        // Each refresh's request goes once its answer has been handled.
+        const auto answered = [&] { return f.view()->findChildren<OrvelLoginRequest *>().isEmpty(); };
         f.tick(9000);
         QTRY_COMPARE(f.farm.heard(84).size(), 2);
-        QTRY_COMPARE(OrvelLoginRequest::pageSize, 4);
+        QTRY_VERIFY(answered());
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
         auto &ci = CommonInformation::get();
         const QString houses = ci.orvelHouses;
         const int rows = model->rowCount();
@@ -167,7 +173,7 @@ private slots:
             f.farm.addRule(rule);
             f.tick(10000);
             QTRY_COMPARE(f.farm.heard(84).size(), heard + 1);
-            QTest::qWait(50);
+            QTRY_VERIFY(answered());
             QCOMPARE(model->rowCount(), rows);
             QCOMPARE(ci.orvelHouses, houses);
             QCOMPARE(ci.usertype, QStringLiteral("1"));

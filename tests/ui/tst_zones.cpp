@@ -207,6 +207,8 @@ private slots:
         QCOMPARE(temperature(2), QStringLiteral("25.3"));
         QCOMPARE(temperature(3), QStringLiteral("24.4"));
         QCOMPARE(model->rowCount(), rows);
+        f.screenshot().save(
+            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/zone-list-cut-reply.png"));
 
         // The detail of zone 3 keeps its reading over a reply cut inside it.
         QVERIFY(f.click(QStringLiteral("row2")));
