@@ -134,6 +134,12 @@ qint64 NumberText::integer(const QString &text, qint64 low, qint64 high, qint64 
     return ok && n >= low && n <= high ? n : otherwise;
 }
 
+qint64 NumberText::cutInteger(const QString &text, qint64 low, qint64 high, qint64 otherwise)
+{
+    const auto digits = whole(text);
+    return digits ? integer(*digits, low, high, otherwise) : otherwise;
+}
+
 QString NumberText::scale(const QString &text, int factor)
 {
     const auto m = decimal().match(text);

@@ -26,6 +26,9 @@ bool isNumber(const QString &text);
 // allowed) within [low, high], else `otherwise`. Never read through a float,
 // whose conversion to an integer is undefined beyond the integer's range.
 qint64 integer(const QString &text, qint64 low, qint64 high, qint64 otherwise = 0);
+// The same for a decimal text whose fraction is cut off ("12.7" gives 12); a
+// text that is no number, or beyond [low, high], gives `otherwise`.
+qint64 cutInteger(const QString &text, qint64 low, qint64 high, qint64 otherwise = 0);
 } // namespace NumberText
 
 namespace NumberText {

@@ -70,6 +70,11 @@ private slots:
         QCOMPARE(NumberText::divide(stored, places), typed.isEmpty() ? QStringLiteral("0") : typed);
         QVERIFY(!NumberText::shift(QStringLiteral("1.2.3"), 1));
         QCOMPARE(*NumberText::whole(QStringLiteral("29.9")), QStringLiteral("29"));
+        // A peer's number with its fraction cut off, never through a float.
+        constexpr qint64 low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+        for (auto [text, n] : {std::pair{"12.7", 12}, {" -2.5 ", -2}, {"2147483647", 2147483647},
+                 {"2147483648", 0}, {"1e5", 0}, {"x", 0}, {"", 0}})
+            QCOMPARE(NumberText::cutInteger(QLatin1String(text), low, high), n);
     }
 
     void listDeleteMovesLaterEntriesDown()

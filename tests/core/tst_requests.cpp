@@ -98,11 +98,11 @@ private slots:
         QCOMPARE(CommonInformation::get().house_type_ui_Strings.deviceName(10), QStringLiteral("外网"));
         for (auto [c, code] : {std::pair{"#", 0}, {"0", 0}, {"9", 9}, {"a", 10}, {"z", 35}, {"A", 40}})
             QCOMPARE(LoginRequest::houseTypeCode(QLatin1String(c)), code);
-        // A house number that is no plain integer, or beyond one, is 0: never read through a float.
-        QCOMPARE(LoginRequest::read("040001b2x.").houseid, 0);
-        QCOMPARE(LoginRequest::read("040001b4012.7").houseid, 0);
-        QCOMPARE(LoginRequest::read("040001b91e+300000").houseid, 0);
-        QCOMPARE(LoginRequest::read("040001b3 12").houseid, 12);
+        // A house number's fraction is cut off; a text that is no number is 0:
+        // never read through a float.
+        for (auto [reply, house] : {std::pair{"040001b2x.", 0}, {"040001b412.7", 12}, {"040001b5012.7", 12},
+                 {"040001b91e+300000", 0}, {"040001b3 12", 12}})
+            QCOMPARE(LoginRequest::read(reply).houseid, house);
     }
 
     void zoneQuery()
@@ -173,6 +173,12 @@ private slots:
         QVERIFY(!QueryConfigMessage::fileText("010000009a=1^b=")); // ends before its announced length
         QVERIFY(!QueryConfigMessage::fileText("rr file not found"));
         QVERIFY(!QueryConfigMessage::fileText("010"));
+        // A text file is everything behind the first nine characters: the length is not
+        // applied, and a multi-byte text comes whole.
+        for (auto [reply, text] : {std::pair{"010000007a=1^b=2", "a=1^b=2"}, {"010000009a=1^b=", "a=1^b="},
+                 {"010000002abcdef", "abcdef"}, {"010000006温室", "温室"}, {"010000000", ""}, {"010", ""},
+                 {"", ""}})
+            QCOMPARE(QueryConfigMessage::textBehindLength(reply), QString::fromUtf8(text));
         QCOMPARE(
             QueryConfigMessage::configPath(QStringLiteral("3")), QStringLiteral("config/auto/3.properties"));
     }

@@ -161,15 +161,13 @@ QList<Reader> readers()
             [](const QByteArray &r) {
                 OrvelLoginRequest::pageSize = 99;
                 CommonInformation::get().orvelHouses = QStringLiteral("kept");
-                const auto c = OrvelLoginRequest::read(r);
-                if (!c)
-                    return QStringLiteral("dropped, page size 99");
+                const CloudReply c = OrvelLoginRequest::read(r);
                 int n = 0;
-                if (c->keep())
+                if (c.keep())
                     HouseList::walk(CommonInformation::get().orvelHouses,
                         [&](const QStringList &, const QStringList &, int) { ++n; });
                 return QStringLiteral("code %1, %2, page size %3")
-                    .arg(c->responseCode,
+                    .arg(c.responseCode,
                         CommonInformation::get().orvelHouses == QLatin1String("kept")
                             ? QStringLiteral("list kept")
                             : QStringLiteral("%1 zones shown").arg(n))
@@ -244,6 +242,15 @@ QByteArray countOfNines(const QByteArray &good, int skip)
     return good.left(at) + "9999999999" + good.mid(at + 1 + (good.at(at) - '0'));
 }
 
+// The good reply up to the end of its first `n` one-digit-length fields after the echo.
+QByteArray afterFields(const QByteArray &good, int n)
+{
+    qsizetype at = 3;
+    for (int i = 0; i < n; ++i)
+        at += 1 + (good.at(at) - '0');
+    return good.left(at);
+}
+
 // What each kind of broken reply is made of, from a good one.
 QByteArray broken(
     const QString &kind, const QByteArray &good, const std::function<QByteArray(const QByteArray &)> &absurd)
@@ -284,13 +291,18 @@ QList<Expected> expectations()
         {"QueryRoomListRequest", "absurd", "7 of 999999999 zones, 6 whole, 0 lists", nines(0)},
         {"QueryLocalRoomListRequest", "whole", "4 of 4 zones, 4 whole, 11 lists"},
         {"QueryLocalRoomListRequest", "absurd", "7 of 999999999 zones, 6 whole, 0 lists", nines(0)},
-        // The cloud sign-in drops a cut reply: the list and the page size stay.
+        // The cloud sign-in answers every reply, and only a whole "00" one keeps its list;
+        // an error text is no page size.
         {"OrvelLoginRequest", "whole", "code 00, 12 zones shown, page size 4"},
         {"OrvelLoginRequest", "short", "code , list kept, page size 99"},
-        {"OrvelLoginRequest", "cut", "dropped, page size 99"},
-        {"OrvelLoginRequest", "refused", "code st, list kept, page size 0"},
-        {"OrvelLoginRequest", "absurd", "dropped, page size 99",
+        {"OrvelLoginRequest", "cut", "code 0, list kept, page size 99"},
+        {"OrvelLoginRequest", "after its code", "code 00, list kept, page size 99",
+            [](const QByteArray &g) { return g.left(5); }},
+        {"OrvelLoginRequest", "refused", "code st, list kept, page size 99"},
+        {"OrvelLoginRequest", "absurd", "code 00, list kept, page size 99",
             [](const QByteArray &g) { return g.left(6) + "9999" + g.mid(10); }},
+        {"OrvelLoginRequest", "cut page size", "code 00, list kept, page size 99",
+            [](const QByteArray &g) { return g.left(g.size() - 1); }},
         // A manual command's reply that ends between fields has no effect.
         {"ManualControlMessage", "short", "no effect"},
         {"ManualControlMessage", "cut", "notice"},
@@ -300,12 +312,26 @@ QList<Expected> expectations()
         {"QueryUsers", "short", "0 records"},
         {"QueryUsers", "cut", "dropped"},
         {"QueryUsers", "absurd", "3 records", nines(1)},
+        // A reply that ends inside a record, after its first field or inside a later one, makes no row.
+        {"QueryUsers", "after a user's code", "dropped",
+            [](const QByteArray &g) { return afterFields(g, 3); }},
+        {"QueryUsers", "inside a name", "dropped",
+            [](const QByteArray &g) { return g.left(afterFields(g, 3).size() + 3); }},
         {"QueryRooms", "whole", "4 records"},
         {"QueryRooms", "short", "0 records"},
         {"QueryRooms", "cut", "dropped"},
         {"QueryRooms", "absurd", "4 records", nines(0)},
+        {"QueryRooms", "after a room's id", "dropped", [](const QByteArray &g) { return afterFields(g, 2); }},
         {"OrvelQueryUsers", "short", "0 records"},
         {"OrvelQueryUsers", "cut", "dropped"},
+        {"OrvelQueryUsers", "after a user's code", "dropped",
+            [](const QByteArray &g) { return afterFields(g, 3); }},
+        // After a whole record, the reply ends on a record's boundary: the records present.
+        {"QueryRooms", "after a record", "1 records",
+            [](const QByteArray &g) {
+                const qsizetype name = afterFields(g, 2).size();
+                return g.left(name + 2 + g.mid(name, 2).toInt());
+            }},
         // Named configurations: the list whatever its code, a cut one dropped.
         {"OrvelConfigRequest", "short", "code , 1 names"},
         {"OrvelConfigRequest", "cut", "dropped"},

@@ -4,6 +4,7 @@
 #include "EnterpriseList.h"
 #include "FarmFixture.h"
 #include "MainWIndow.h"
+#include "QueryRoomListRequest.h"
 #include "SavedSignIns.h"
 #include "TestSuites.h"
 
@@ -169,25 +170,33 @@ private slots:
         QCOMPARE(history->property("datagrid").toList().size(), rows);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
 
-        // A query that gets no reply, or a cut one, changes nothing.
+        // A query that gets no reply changes nothing.
         auto *chart = part(history, "linechart1");
         const QVariantList shown = history->property("datagrid").toList();
         const QDate day = QDate::fromString(today, QStringLiteral("yyyyMMdd"));
         const QString yesterday = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
-        standin::ReplyRule lost;
-        lost.code = 10;
-        for (const auto kind : {standin::ReplyRule::Hang, standin::ReplyRule::Cut}) {
-            lost.kind = kind;
-            lost.bytes = 40;
-            f.farm.addRule(lost);
-            const int asked = f.farm.heard(10).size();
-            date->setProperty("text", yesterday);
-            QVERIFY(f.click(QStringLiteral("btn_inquiry")));
-            QTRY_COMPARE(f.farm.heard(10).size(), asked + 1);
-            QTest::qWait(100);
-            QCOMPARE(history->property("datagrid").toList(), shown);
-            QCOMPARE(chart->property("date").toString(), today);
-        }
+        const QString dayBefore = day.addDays(-2).toString(QStringLiteral("yyyyMMdd"));
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Hang, .code = 10});
+        const int asked = f.farm.heard(10).size();
+        date->setProperty("text", yesterday);
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(f.farm.heard(10).size(), asked + 1);
+        QTest::qWait(100);
+        QCOMPARE(history->property("datagrid").toList(), shown);
+        QCOMPARE(chart->property("date").toString(), today);
+        // A cut reply hands on what its text holds, its length unapplied; one of nine
+        // characters or fewer is a day without records.
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 10, .bytes = 9 + 150});
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(chart->property("date").toString(), yesterday);
+        const int held = int(history->property("datagrid").toList().size());
+        QVERIFY2(held >= 1 && held < 144, qPrintable(QString::number(held)));
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 10, .bytes = 9});
+        date->setProperty("text", dayBefore);
+        QVERIFY(f.click(QStringLiteral("btn_inquiry")));
+        QTRY_COMPARE(chart->property("date").toString(), dayBefore);
+        QVERIFY(history->property("datagrid").toList().isEmpty());
+        date->setProperty("text", yesterday);
         // The next reply replaces the day shown; a day without a file shows no records.
         QVERIFY(f.click(QStringLiteral("btn_inquiry")));
         QTRY_COMPARE(chart->property("date").toString(), yesterday);
@@ -370,6 +379,37 @@ private slots:
         QCOMPARE(*r.co2, QStringLiteral("0"));
         QCOMPARE(*r.radiation, QStringLiteral("123.45"));
         QVERIFY(!r.photosynthesis);
+    }
+
+    // A reply cut inside a zone updates the whole zones before it; that zone and
+    // the rows after it keep what they showed until a complete reply.
+    void zoneRowsKeepWhatACutReplyLacks()
+    {
+        const auto reply = [](const QList<const char *> &temperatures, qsizetype held, qint64 claimed) {
+            ZoneReply r;
+            for (const char *t : temperatures) {
+                QStringList fields(ZoneRecord::FieldCount, QStringLiteral("0"));
+                fields[ZoneRecord::serial] = QString::number(r.records.size() + 1);
+                fields[ZoneRecord::temprature] = QLatin1String(t);
+                r.records << ZoneRecord{fields, {}};
+            }
+            r.held = held;
+            r.claimed = claimed;
+            return r;
+        };
+        const auto shown = [](const WinRoomRows &rows) {
+            QStringList out;
+            for (int i = 0; i < rows.rowCount(); ++i)
+                out << rows.at(i).temperature;
+            return out.join(QLatin1Char(' '));
+        };
+        WinRoomRows rows(nullptr, "roomlist");
+        rows.show(reply({"211", "222", "233", "244"}, 4, 4));
+        QCOMPARE(shown(rows), QStringLiteral("21.1 22.2 23.3 24.4"));
+        rows.show(reply({"311", "322", "3"}, 2, 4)); // cut inside zone 3's temperature
+        QCOMPARE(shown(rows), QStringLiteral("31.1 32.2 23.3 24.4"));
+        rows.show(reply({"411"}, 1, 1)); // a house of one zone now
+        QCOMPARE(shown(rows), QStringLiteral("41.1"));
     }
 
     void dayFileRecords()

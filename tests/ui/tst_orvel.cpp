@@ -3,6 +3,7 @@
 #include "FarmFixture.h"
 #include "HouseRows.h"
 #include "OrvelLoginRequest.h"
+#include "Properties.h"
 #include "SavedSignIns.h"
 #include "TestSuites.h"
 
@@ -102,6 +103,83 @@ private slots:
         QVERIFY(CommonInformation::get().orvelHouses != pageOne);
         QVERIFY(f.control("page_up")->property("enabled").toBool());
         QCOMPARE(f.control("lb_page")->property("text").toString(), QStringLiteral("第 2 页"));
+    }
+
+    // Through the login view: an error text, a reply cut inside a field and one
+    // that ends after its code are refusals, each shown, and change nothing.
+    void cloudSignInRefusesAllButAWholeAcceptance()
+    {
+        FarmFixture f(QStringLiteral("127.0.213"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000));
+        f.type(QStringLiteral("usercode"), QStringLiteral("farmadmin"));
+        f.type(QStringLiteral("userpass"), QStringLiteral("yun2024"));
+        QVERIFY(f.click(QStringLiteral("orvellogin")));
+        const QList<standin::ReplyRule> replies{
+            {.kind = standin::ReplyRule::ErrorText, .code = 84, .text = QStringLiteral("err busy")},
+            {.kind = standin::ReplyRule::Cut, .code = 84, .bytes = 4}, // "0840"
+            {.kind = standin::ReplyRule::Cut, .code = 84, .bytes = 5}, // "08400"
+            {.kind = standin::ReplyRule::Cut, .code = 84, .bytes = 40}, // inside the house list
+        };
+        auto &ci = CommonInformation::get();
+        for (const standin::ReplyRule &rule : replies) {
+            const qsizetype heard = f.farm.heard(84).size();
+            f.farm.addRule(rule);
+            QVERIFY(f.click(QStringLiteral("bt_login")));
+            QTRY_COMPARE(f.farm.heard(84).size(), heard + 1);
+            QTRY_COMPARE(
+                f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("登录失败,请检查用户名密码"));
+            QCOMPARE(f.kind(), QStringLiteral("GreenHouseLoginView"));
+            if (rule.kind == standin::ReplyRule::ErrorText)
+                f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                    + QStringLiteral("/screens/login-cloud-refused.png"));
+            QVERIFY(ci.orvelHouses.isEmpty());
+            QVERIFY(ci.orvelUserCode.isEmpty());
+            QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+            QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        }
+        QCOMPARE(OrvelLoginRequest::pageSize, 99);
+        QVERIFY(f.click(QStringLiteral("bt_login")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("OrvelRoomListView"));
+        QCOMPARE(ci.orvelUserCode, QStringLiteral("farmadmin"));
+    }
+
+    // A refresh that ends after its code, or that is an error text, keeps the
+    // rows, the stored list, the user type and the page size.
+    void refreshesWithoutAHouseListKeepTheList()
+    {
+        FarmFixture f(QStringLiteral("127.0.214"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
+        QTRY_VERIFY(model->rowCount() > 0);
+        // Each refresh's request goes once its answer has been handled.
+        const auto answered = [&] { return f.view()->findChildren<OrvelLoginRequest *>().isEmpty(); };
+        f.tick(9000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 2);
+        QTRY_VERIFY(answered());
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
+        auto &ci = CommonInformation::get();
+        const QString houses = ci.orvelHouses;
+        const int rows = model->rowCount();
+        for (const standin::ReplyRule &rule :
+            {standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 84, .bytes = 5},
+                standin::ReplyRule{.kind = standin::ReplyRule::ErrorText,
+                .code = 84,
+                .text = QStringLiteral("err stand-in refuses, try later")}}) {
+            const qsizetype heard = f.farm.heard(84).size();
+            f.farm.addRule(rule);
+            f.tick(10000);
+            QTRY_COMPARE(f.farm.heard(84).size(), heard + 1);
+            QTRY_VERIFY(answered());
+            QCOMPARE(model->rowCount(), rows);
+            QCOMPARE(ci.orvelHouses, houses);
+            QCOMPARE(ci.usertype, QStringLiteral("1"));
+            QCOMPARE(OrvelLoginRequest::pageSize, 4);
+            QVERIFY(f.control("page_down")->property("enabled").toBool());
+        }
     }
 
     // A day of the livestock list's refreshes leaves at most one sign-in

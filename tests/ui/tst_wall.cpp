@@ -329,10 +329,20 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(wall->tiles->count(), 12);
         QVERIFY(wall->lb_updated->text().isEmpty());
+        // An answer that ends after its code holds no house list: the tiles and the stored list stay.
         f.farm.clearRules();
+        f.farm.addRule(standin::ReplyRule{
+            .kind = standin::ReplyRule::Cut, .server = QStringLiteral("cloud"), .code = 84, .bytes = 5});
+        const QString houses = CommonInformation::get().orvelHouses;
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(84).size(), asked + 4);
+        QTest::qWait(100);
+        QCOMPARE(wall->tiles->count(), 12);
+        QCOMPARE(CommonInformation::get().orvelHouses, houses);
+        QVERIFY(wall->lb_updated->text().isEmpty());
         f.farm.setHouseOnline(2, false);
         f.tick(5000);
-        QTRY_COMPARE(wall->lb_updated->text(), QStringLiteral("更新于 09:00:20"));
+        QTRY_COMPARE(wall->lb_updated->text(), QStringLiteral("更新于 09:00:25"));
         // The offline house's tiles turn red, and back once it is online again.
         QCOMPARE(wall->tiles->at(4)->background(), QStringLiteral("#ff0000"));
         QCOMPARE(wall->tiles->at(0)->background(), QStringLiteral("#ffffff"));

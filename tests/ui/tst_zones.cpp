@@ -1,6 +1,7 @@
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "FarmFixture.h"
+#include "QueryRoomListRequest.h"
 #include "TestSuites.h"
 
 // What the zone list's rows and the zone detail show of a zone's record, against the stand-in
@@ -86,6 +87,32 @@ QQuickItem *inFirstRow(FarmFixture &f, const char *name)
     return f.find(QLatin1String(name), f.find(QStringLiteral("row0")));
 }
 
+// The byte count at which the reply of the poll `ms` from now ends inside zone `zone`'s
+// temperature (counted from 0), after its first digit.
+int insideTemperature(FarmFixture &f, int house, int zone, int ms = 10000)
+{
+    const QByteArray reply
+        = f.farm.farm().zoneQueryReply(f.farm.farm().houses[house], f.clock.now().addMSecs(ms));
+    QList<Field> head{Dictory::clone("messageCode"), Dictory::clone("size")};
+    QList<Field> record = QueryRoomListRequest::recordFields();
+    QList<Field> soil;
+    for (const char *name : {"gndtemp", "gndwet", "gndec", "gndsalt", "gndtds"})
+        soil << Dictory::clone(name);
+    qsizetype at = 0;
+    for (Field &field : head)
+        at = field.parseFromString(reply, at);
+    for (int z = 0; z < zone; ++z) {
+        for (Field &field : record)
+            at = field.parseFromString(reply, at);
+        for (int g = 0; g < 3; ++g)
+            for (Field &field : soil)
+                at = field.parseFromString(reply, at);
+    }
+    for (int i = 0; i < ZoneRecord::temprature; ++i)
+        at = record[i].parseFromString(reply, at);
+    return int(at + 2); // the length digit and one digit of the value
+}
+
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#FF0000");
 const QString kListGreen = QStringLiteral("#5CC93C");
@@ -147,6 +174,57 @@ private slots:
         f.farm.farm().houses[1].extraLists = 1;
         check(f, 1, {{"no radiation list", {}, {}, "radiation", "0", {}, kBlack}}, inRow);
         QCOMPARE(inRow("photosynthesis")->property("value").toString(), QString());
+    }
+
+    // A reply cut inside zone 3's temperature updates the whole zones before it;
+    // zone 3 and the zones after it keep what they showed, in the list and in the detail.
+    void cutZoneNeverShowsAsLive()
+    {
+        FarmFixture f(QStringLiteral("127.0.215"));
+        QVERIFY(openList(f, 1));
+        auto &zones = f.farm.farm().houses[0].zones;
+        QVERIFY(zones.size() >= 4);
+        const auto temperature = [&](int row) {
+            return drawn(f.find(QStringLiteral("temperature"), f.find(QStringLiteral("row%1").arg(row))))
+                .value(0);
+        };
+        zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("211")}};
+        zones[2].pinned = {{QStringLiteral("temprature"), QStringLiteral("253")}};
+        zones[3].pinned = {{QStringLiteral("temprature"), QStringLiteral("244")}};
+        f.tick(10000);
+        QTRY_COMPARE(temperature(2), QStringLiteral("25.3"));
+        QCOMPARE(temperature(3), QStringLiteral("24.4"));
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("roomlist"));
+        const int rows = model->rowCount();
+
+        zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("222")}};
+        zones[2].pinned = {{QStringLiteral("temprature"), QStringLiteral("187")}};
+        zones[3].pinned = {{QStringLiteral("temprature"), QStringLiteral("199")}};
+        f.farm.addRule(standin::ReplyRule{
+            .kind = standin::ReplyRule::Cut, .code = 9, .bytes = insideTemperature(f, 0, 2)});
+        f.tick(10000);
+        QTRY_COMPARE(temperature(0), QStringLiteral("22.2"));
+        QCOMPARE(temperature(2), QStringLiteral("25.3"));
+        QCOMPARE(temperature(3), QStringLiteral("24.4"));
+        QCOMPARE(model->rowCount(), rows);
+        f.screenshot().save(
+            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/zone-list-cut-reply.png"));
+
+        // The detail of zone 3 keeps its reading over a reply cut inside it.
+        QVERIFY(f.click(QStringLiteral("row2")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
+        f.tick(300);
+        QTRY_COMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("18.7"));
+        zones[2].pinned = {{QStringLiteral("temprature"), QStringLiteral("266")}};
+        const qsizetype heard = f.farm.heard(9).size();
+        f.farm.addRule(standin::ReplyRule{
+            .kind = standin::ReplyRule::Cut, .code = 9, .bytes = insideTemperature(f, 0, 2)});
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
+        QTest::qWait(50);
+        QCOMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("18.7"));
+        f.tick(10000);
+        QTRY_COMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("26.6"));
     }
 
     void zoneDetailReadings()

@@ -95,7 +95,7 @@ void MainWIndow::refreshAll()
     // Always the cloud account on the cloud: a house's password is no cloud password.
     auto *request = new OrvelLoginRequest(this);
     request->loginExtern(own_, ci.orvelUserCode, ci.orvelUserPwd, [this](const CloudReply &reply) {
-        if (reply.responseCode != QLatin1String("00"))
+        if (!reply.accepted())
             return;
         auto &state = CommonInformation::get();
         state.orvelUserType = reply.usertype.trimmed();

@@ -145,7 +145,7 @@ void WinLogin::onOrvelLoginBack(const QString &user, const QString &password, co
 {
     if (signedIn_)
         return;
-    if (reply.responseCode != QLatin1String("00"))
+    if (!reply.accepted())
         return notice(QStringLiteral("请检查用户名密码"), QStringLiteral("登录失败"));
     CloudSignIn::accept(user, password, reply);
     signedIn_ = true;

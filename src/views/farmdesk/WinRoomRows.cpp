@@ -144,11 +144,15 @@ void WinRoomRows::show(const ZoneReply &reply)
     const QString picked = selected_ >= 0 ? rows_[size_t(selected_)].serial : QString();
     std::vector<WinRoomRecord> fresh;
     int keep = -1;
-    for (qsizetype i = 0; i < reply.records.size(); ++i) {
+    // A zone cut short never shows as live: the rows past the whole records stay as they were.
+    for (qsizetype i = 0; i < reply.held; ++i)
         fresh.push_back(WinRoomRecord::of(reply.records.at(i), reply.extra, i));
-        if (keep < 0 && !picked.isEmpty() && fresh.back().serial == picked)
+    if (!reply.complete())
+        for (size_t i = fresh.size(); i < rows_.size(); ++i)
+            fresh.push_back(rows_[i]);
+    for (size_t i = 0; i < fresh.size() && keep < 0 && !picked.isEmpty(); ++i)
+        if (fresh[i].serial == picked)
             keep = int(i);
-    }
     refill(rows_, std::move(fresh));
     // The picked zone stays picked while the house lists it.
     setSelected(keep);

@@ -183,9 +183,7 @@ void GreenHouseLoginView::bt_login_clickHandler()
     SignInModes::send(
         m, edition_.localAddress.isEmpty() ? ci.settings.local_address : edition_.localAddress, this,
         usercode->text(), user, password, [this, m](const LoginReply &reply) { onHouseReply(m, reply); },
-        [this, user, password](const CloudReply &reply) {
-            onCloudReply(user, password, reply.responseCode, reply.usertype, reply.houses);
-        });
+        [this, user, password](const CloudReply &reply) { onCloudReply(user, password, reply); });
     if (m == SignInModes::Mode::Monitor) {
         ci.roomListStatus = true;
         open(QStringLiteral("LocalView"));
@@ -219,11 +217,11 @@ void GreenHouseLoginView::onHostedReply(const LoginReply &reply)
     open(QStringLiteral("RoomListView"));
 }
 
-void GreenHouseLoginView::onCloudReply(const QString &user, const QString &password, const QString &code,
-    const QString &usertype, const QString &houses)
+void GreenHouseLoginView::onCloudReply(const QString &user, const QString &password, const CloudReply &reply)
 {
-    if (code != QLatin1String("00"))
+    // An error text, a cut reply and one without its house list are refusals too.
+    if (!reply.accepted())
         return alert(QStringLiteral("登录失败,请检查用户名密码"));
-    CloudSignIn::accept(user, password, {code, usertype, houses});
+    CloudSignIn::accept(user, password, reply);
     open(edition_.cloudLanding);
 }

@@ -46,8 +46,7 @@ private:
     void onDownloaded(bool stored);
     void onHouseReply(SignInModes::Mode mode, const LoginReply &reply);
     void onHostedReply(const LoginReply &reply);
-    void onCloudReply(const QString &user, const QString &password, const QString &code,
-        const QString &usertype, const QString &houses);
+    void onCloudReply(const QString &user, const QString &password, const CloudReply &reply);
     void alert(const QString &text);
     void setDownloading(bool on);
     void setNoticeShown(bool on);

@@ -94,16 +94,21 @@ void QueryConfigMessage::queryTextFile(
     set(1, CommonInformation::get().serial());
     set(2, path);
     send([callback = std::move(callback), failed = std::move(failed)](const QByteArray &reply) {
-        const auto text = fileText(reply);
-        if (!text) {
-            // A refusal answers that there is no such file; a cut reply answers nothing.
-            if (failed && reply.startsWith("rr"))
+        // A refusal answers that there is no such file.
+        if (reply.startsWith("rr")) {
+            if (failed)
                 failed();
             return;
         }
         if (callback)
-            callback(*text);
+            callback(textBehindLength(reply));
     });
+}
+
+QString QueryConfigMessage::textBehindLength(const QByteArray &reply)
+{
+    // The cut counts characters, the nine of the echo and the length.
+    return QString::fromUtf8(reply).mid(9);
 }
 
 UpdateConfigMessage::UpdateConfigMessage(QObject *parent) : Request(11, parent)

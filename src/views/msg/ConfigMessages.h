@@ -20,9 +20,12 @@ public:
     static void reload();
     // Fetches any text file; the callback gets the reply from its tenth character on.
     // A refusal ("err…", such as a file that does not exist) goes to `failed`
-    // instead; a cut or short reply goes nowhere.
+    // instead.
     void queryTextFile(const QString &path, std::function<void(const QString &)> callback,
         std::function<void()> failed = {});
+    // What a text-file fetch hands on: everything behind the echo and the
+    // length, which is not applied; "" for a reply of nine characters or fewer.
+    static QString textBehindLength(const QByteArray &reply);
 
     static QString configPath(const QString &serial);
     // The file text of a reply when it is whole, else none.

@@ -22,8 +22,7 @@ QString field(const QStringList &list, qsizetype i) { return i < list.size() ? l
 // beyond any code included, is 0.
 int houseTypeOf(const QString &text)
 {
-    const auto whole = NumberText::whole(text);
-    return whole ? int(NumberText::integer(*whole, 0, std::numeric_limits<int>::max())) : 0;
+    return int(NumberText::cutInteger(text, 0, std::numeric_limits<int>::max()));
 }
 
 struct Shown {

@@ -44,7 +44,8 @@ LoginReply LoginRequest::read(const QByteArray &reply)
     if (position < qsizetype(reply.size())) {
         Field houseid = Dictory::clone("houseid");
         houseid.parseFromString(reply, position);
-        out.houseid = int(NumberText::integer(
+        // A fraction is cut off; no number, or one beyond an int, is no house number.
+        out.houseid = int(NumberText::cutInteger(
             houseid.getData(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     CommonInformation::get().house_type_ui_Strings = HouseTypeUtils::lookup(out.housetype);

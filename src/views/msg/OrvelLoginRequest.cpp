@@ -15,7 +15,7 @@ OrvelLoginRequest::OrvelLoginRequest(QObject *parent) : Request(84, parent)
 
 bool CloudReply::keep() const
 {
-    if (responseCode != QLatin1String("00"))
+    if (!accepted())
         return false;
     auto &ci = CommonInformation::get();
     ci.usertype = usertype.trimmed();
@@ -24,20 +24,25 @@ bool CloudReply::keep() const
     return true;
 }
 
-std::optional<CloudReply> OrvelLoginRequest::read(const QByteArray &reply)
+CloudReply OrvelLoginRequest::read(const QByteArray &reply)
 {
     QList<Field> f = fields({"messageCode", "responseCode", "usertype", "lllldata"});
     qsizetype position = 0;
-    // A reply cut inside a field, the page size included, is dropped whole.
-    if (!parseUncut(reply, f, position))
-        return std::nullopt;
-    if (position < reply.size()) {
-        QList<Field> size{Dictory::clone("lldata")};
-        if (!parseUncut(reply, size, position))
-            return std::nullopt;
-        pageSize = int(NumberText::integer(size[0].getData(), 0, std::numeric_limits<int>::max()));
+    bool whole = true;
+    for (Field &field : f) {
+        position = field.parseFromString(reply, position);
+        whole = whole && field.whole();
     }
-    return CloudReply{f[1].getData(), f[2].getData(), f[3].getData()};
+    // An error text is no reply with fields: what its bytes would read as is no page size.
+    if (whole && position < reply.size() && !reply.startsWith("rr")) {
+        Field size = Dictory::clone("lldata");
+        size.parseFromString(reply, position);
+        if (size.whole())
+            pageSize = int(NumberText::integer(size.getData(), 0, std::numeric_limits<int>::max()));
+        else
+            whole = false;
+    }
+    return CloudReply{f[1].getData(), f[2].getData(), f[3].getData(), whole};
 }
 
 void OrvelLoginRequest::login(const QString &usercode, const QString &password,
@@ -57,9 +62,8 @@ void OrvelLoginRequest::loginExtern(Communication *comm, const QString &usercode
     comm->connect();
     send(
         [this](const QByteArray &reply) {
-            const auto out = read(reply);
-            if (out && callback_)
-                callback_(*out);
+            if (callback_)
+                callback_(read(reply));
         },
         comm);
 }

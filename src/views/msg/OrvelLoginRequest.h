@@ -5,9 +5,14 @@ struct CloudReply {
     QString responseCode;
     QString usertype;
     QString houses; // the HouseListText, untrimmed
+    // Whether the reply held its four fields, none of them cut: one that ends
+    // before its house list, or inside a field, holds no list to show.
+    bool whole = true;
 
-    // An accepted reply ("00") becomes the cloud account's user type and
-    // house list; false for any other code, which changes nothing.
+    // A whole reply with the code "00".
+    bool accepted() const { return whole && responseCode == QLatin1String("00"); }
+    // An accepted reply becomes the cloud account's user type and house list;
+    // false for any other, which changes nothing.
     bool keep() const;
 };
 
@@ -25,8 +30,10 @@ public:
     // The same over a connection that the caller owns.
     void loginExtern(Communication *comm, const QString &usercode, const QString &password,
         std::function<void(const CloudReply &)> callback, int page = 1);
-    // None for a reply cut inside a field.
-    static std::optional<CloudReply> read(const QByteArray &reply);
+    // Every answered reply reaches its caller, which acts on an accepted one
+    // alone. The page size is taken only from a tail read whole, and never
+    // from an error text.
+    static CloudReply read(const QByteArray &reply);
 
 private:
     std::function<void(const CloudReply &)> callback_;

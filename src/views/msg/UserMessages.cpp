@@ -17,11 +17,17 @@ std::optional<RecordListRequest::Records> RecordListRequest::read(const QByteArr
     // Each record read takes at least a byte, so the count never outruns the text.
     for (qint64 i = 0; i < count && position < reply.size(); ++i) {
         QList<Field> r = fields(record);
-        if (!parseUncut(reply, r, position))
-            return std::nullopt;
         QStringList texts;
-        for (const Field &f : r)
+        for (Field &f : r) {
+            // Every field takes a byte at least, so a record that the reply leaves
+            // before its last field, as one cut inside a field, is no record.
+            if (position >= reply.size())
+                return std::nullopt;
+            position = f.parseFromString(reply, position);
+            if (f.cut())
+                return std::nullopt;
             texts << f.getData();
+        }
         out << texts;
     }
     return out;

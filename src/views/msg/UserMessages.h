@@ -13,7 +13,8 @@ public:
     using Records = QList<QStringList>;
     // Reads `header` fields, then as many records of `record` fields as the
     // count field (the last of the header) says and the text holds; none for a
-    // reply cut inside a field, whose handling then ends silently.
+    // reply cut inside a field or that ends inside a record, whose handling
+    // then ends silently.
     static std::optional<Records> read(const QByteArray &reply, std::initializer_list<const char *> header,
         std::initializer_list<const char *> record);
 

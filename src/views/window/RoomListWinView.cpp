@@ -105,7 +105,7 @@ void RoomListWinView::queryNewData() { clr_->send(); }
 void RoomListWinView::onOrvelLoginBack(quint64 asked, const CloudReply &reply)
 {
     // An answer overtaken by a newer one would show older values as the latest.
-    if (reply.responseCode != QLatin1String("00") || !clr_->newest({asked}))
+    if (!reply.accepted() || !clr_->newest({asked}))
         return;
     auto &ci = CommonInformation::get();
     ci.usertype = reply.usertype.trimmed();

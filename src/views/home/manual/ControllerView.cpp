@@ -108,7 +108,8 @@ void DeviceControllerView::setRunning(bool on)
 void DeviceControllerView::onDataReceived(const ZoneReply &reply)
 {
     const int i = CommonInformation::get().roomListSelectedIndex;
-    if (i < 0 || i >= reply.records.size())
+    // A record cut short is no reading, nor a state of the outputs.
+    if (i < 0 || i >= reply.held)
         return;
     ManualReadings{lb_serial, lb_temperature, lb_wet, lb_light_value}.show(reply, i);
     const ZoneRecord &z = reply.records.at(i);
@@ -316,7 +317,8 @@ bool WaterControllerView::refuse()
 void WaterControllerView::onDataReceived(const ZoneReply &reply)
 {
     const int i = CommonInformation::get().roomListSelectedIndex;
-    if (i < 0 || i >= reply.records.size())
+    // A record cut short is no reading, nor a state of the outputs.
+    if (i < 0 || i >= reply.held)
         return;
     ManualReadings{lb_serial, lb_temperature, lb_wet, lb_light_value}.show(reply, i);
     const QString manual = reply.records.at(i).at(ZoneRecord::manual_water);

@@ -127,7 +127,8 @@ void RoomDetailView::onReply(const ZoneReply &reply)
     tx_rain_amount->set(x.value(ZoneExtraLists::rainAmount, i).value_or(QStringLiteral("0")), kFine);
     tx_wind_direction->set(
         ZoneTexts::windDirection(x.value(ZoneExtraLists::windDirection, i).value_or(QString())), kFine);
-    if (i < 0 || i >= reply.records.size())
+    // A record cut short is no reading: the detail keeps what it showed.
+    if (i < 0 || i >= reply.held)
         return;
     const ZoneRecord &z = reply.records.at(i);
     ci.setSerial(z.at(ZoneRecord::serial));

@@ -178,9 +178,13 @@ void RoomListView::poll()
 void RoomListView::onReply(const ZoneReply &reply)
 {
     loading_.replied();
+    // A zone cut short never shows as live: the rows past the whole records stay as they were.
     std::vector<RoomRows::Row> rows;
-    for (qsizetype i = 0; i < reply.records.size(); ++i)
+    for (qsizetype i = 0; i < reply.held; ++i)
         rows.push_back(RoomRows::rowOf(reply, i, edition_.rowSuffix));
+    if (!reply.complete())
+        for (qsizetype i = reply.held; i < roomlist->rowCount(); ++i)
+            rows.push_back(roomlist->rows()[size_t(i)]);
     roomlist->show(std::move(rows));
 }
 
