@@ -111,8 +111,6 @@ AdjustSensorsView {
                     Item {
                         id: heads
 
-                        readonly property real cell: (width - 40 - 32) / 3
-
                         implicitHeight: sensorHead.implicitHeight
                         Layout.fillWidth: true
 
@@ -120,7 +118,7 @@ AdjustSensorsView {
                             id: sensorHead
 
                             x: 20
-                            width: heads.cell
+                            width: (heads.width - 72) / 3
                             text: "传感器"
                             font.family: Theme.font
                             font.pixelSize: Theme.fontSmall
@@ -134,8 +132,9 @@ AdjustSensorsView {
                                 required property int index
 
                                 objectName: modelData.name
-                                x: 20 + (index % 2 === 0 ? 1 : 2) * (heads.cell + 16)
-                                width: heads.cell
+                                // The cells of the rows: a third each after the margins and gaps.
+                                width: (parent.width - 72) / 3
+                                x: 20 + (index % 2 === 0 ? 1 : 2) * (width + 16)
                                 text: modelData.label
                                 visible: modelData.visible
                                 font.family: Theme.font
