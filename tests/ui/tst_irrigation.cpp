@@ -232,6 +232,14 @@ private slots:
         QCOMPARE(r->durations[1]->text(), QStringLiteral("1.6666666666666667"));
         QCOMPARE(r->wets[2]->text(), QStringLiteral("42.3"));
         QCOMPARE(r->durations[2]->text(), QStringLiteral("0.27"));
+        // The pane lays itself out on its first frame.
+        f.settle();
+        QVERIFY(f.tap(QStringLiteral("sensor3")));
+        QTRY_COMPARE(r->shown(), 2);
+        f.settle();
+        f.screenshot().save(
+            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/WaterJobView-rule.png"));
+        QVERIFY(f.tap(QStringLiteral("sensor1")));
         QVERIFY(r->valveBoxes[0]->checked() && r->valveBoxes[2]->checked());
         // Unticking a stored valve and coming back ticks it again.
         r->valveBoxes[0]->click(false);

@@ -303,8 +303,8 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
     : QObject(host), save(new ActionValue(this, "save", QStringLiteral("保存"))), host_(host)
 {
     for (int s = 0; s < 3; ++s) {
-        sensors[s] = new ToggleValue(this, QStringLiteral("sensor%1").arg(s + 1).toLatin1(),
-            QStringLiteral("土壤传感器%1").arg(s + 1));
+        sensors[s] = new ToggleValue(
+            this, QStringLiteral("sensor%1").arg(s + 1).toLatin1(), QStringLiteral("%1号").arg(s + 1));
         wets[s] = new NumberInput(this, QStringLiteral("wet%1").arg(s + 1).toLatin1(), keypad,
             QStringLiteral("3,2,100"), 100, QStringLiteral("土壤湿度低于"), QStringLiteral("%"));
         durations[s] = new NumberInput(this, QStringLiteral("duration%1").arg(s + 1).toLatin1(), keypad,
