@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -162,4 +163,60 @@ QString NumberText::scale(const QString &text, int factor)
     if (result == 0)
         return QStringLiteral("0");
     return (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + QString::number(result);
+}
+
+namespace {
+// A decimal text as its digits and the number of places among them; none beyond 15 digits.
+struct Digits {
+    bool negative = false;
+    qint64 digits = 0;
+    int places = 0;
+};
+std::optional<Digits> digitsOf(const QString &text, bool roundStored)
+{
+    if (text.trimmed().isEmpty())
+        return Digits{};
+    const auto m = decimal().match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    QString whole = m.captured(2);
+    QString fraction = m.captured(3);
+    if (roundStored)
+        roundProduct(whole, fraction);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.size() + fraction.size() > 15)
+        return std::nullopt;
+    return Digits{m.captured(1) == QLatin1String("-"), (whole + fraction).toLongLong(), int(fraction.size())};
+}
+
+QString textOf(bool negative, qint64 digits, int places)
+{
+    QString all = QString::number(digits).rightJustified(places + 1, QLatin1Char('0'));
+    return tidy(negative, all.left(all.size() - places), all.right(places));
+}
+} // namespace
+
+std::optional<QString> NumberText::product(const QString &text, int factor)
+{
+    const auto d = digitsOf(text, false);
+    if (!d)
+        return std::nullopt;
+    return textOf(d->negative, d->digits * factor, d->places);
+}
+
+QString NumberText::quotient(const QString &text, int divisor)
+{
+    const auto d = digitsOf(text, true);
+    if (!d || divisor == 0)
+        return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+    // digits / 10^places / divisor ends once a few more places make it whole.
+    qint64 scaled = d->digits;
+    for (int more = 0; more <= 3 && d->places + more <= 15 && scaled <= qint64(1e17); ++more, scaled *= 10)
+        if (scaled % divisor == 0)
+            return textOf(d->negative, scaled / divisor, d->places + more);
+    const double v = textOf(d->negative, d->digits, d->places).toDouble() / divisor;
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }

@@ -36,4 +36,13 @@ namespace NumberText {
 // digits so that 0.29 * 100 is 29, then cut toward zero to a whole number.
 // "" and a text that is no number give "0".
 QString scale(const QString &text, int factor);
+// The same product kept exact and uncut: 0.27 * 60 is "16.2". "" gives "0";
+// none when the text is no number or has more than 15 digits.
+std::optional<QString> product(const QString &text, int factor);
+// A stored decimal text over `divisor` (60 ...): a binary product that earlier
+// clients stored is first rounded as `divide` rounds it; a quotient that ends
+// within 15 digits is written exactly (16.2 / 60 is "0.27"), any other in the
+// shortest text of its double (100 / 60 is "1.6666666666666667"). "" reads as
+// 0; a text that is no number is returned as it came.
+QString quotient(const QString &text, int divisor);
 } // namespace NumberText

@@ -53,7 +53,7 @@ GridView {
                 font.pixelSize: Theme.fontSmall + 2
             }
         }
-        TapHandler {
+        Tap {
             onTapped: cell.GridView.view.model.choose(cell.index)
         }
     }

@@ -8,6 +8,7 @@ HeaderButton {
     objectName: control.name
     text: control.label
     iconName: control.icon
+    chrome: control.chromeColor
     visible: control.visible
     enabled: control.enabled
     onClicked: control.trigger()

@@ -147,11 +147,8 @@ void NumberInput::load(const QString &stored)
         shown = stored; // an unscaled value is shown as it is stored
     else if (power == factor_)
         shown = NumberText::divide(stored, places);
-    else {
-        bool ok = false;
-        const double v = stored.toDouble(&ok);
-        shown = ok ? QString::number(v / factor_, 'g', 12) : stored;
-    }
+    else
+        shown = NumberText::quotient(stored, factor_);
     loaded_ = stored;
     loadedText_ = shown;
     hasLoaded_ = true;
@@ -178,8 +175,11 @@ QString NumberInput::storedExact() const
     if (hasLoaded_ && text() == loadedText_ && !loaded_.isEmpty())
         return loaded_;
     int places = 0;
-    for (int power = 1; power < factor_; power *= 10)
+    int power = 1;
+    for (; power < factor_; power *= 10)
         ++places;
+    if (power != factor_)
+        return NumberText::product(text(), factor_).value_or(QStringLiteral("0"));
     return NumberText::shift(text(), places).value_or(QStringLiteral("0"));
 }
 

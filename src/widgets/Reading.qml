@@ -42,6 +42,7 @@ ColumnLayout {
         Text {
             id: unitText
 
+            objectName: "unit"
             x: valueText.implicitWidth + 6
             anchors.baseline: valueText.baseline
             text: reading.unit
@@ -62,7 +63,7 @@ ColumnLayout {
             anchors.verticalCenter: valueText.verticalCenter
         }
     }
-    TapHandler {
+    Tap {
         enabled: reading.tappable
         onTapped: reading.tapped()
     }

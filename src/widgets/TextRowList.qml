@@ -59,7 +59,7 @@ ListView {
                 }
             }
         }
-        TapHandler {
+        Tap {
             onTapped: row.ListView.view.model.choose(row.index)
         }
     }

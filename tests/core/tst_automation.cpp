@@ -77,6 +77,46 @@ private slots:
             QCOMPARE(NumberText::cutInteger(QLatin1String(text), low, high), n);
     }
 
+    // Minutes and seconds: a typed duration is stored exact, a stored one shown in minutes.
+    void minutesAndSeconds_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("shown"); // the stored seconds shown again in minutes
+        QTest::newRow("no float noise") << "0.27"
+                                        << "16.2"
+                                        << "0.27";
+        QTest::newRow("worked example") << "1.5"
+                                        << "90"
+                                        << "1.5";
+        QTest::newRow("whole") << "2"
+                               << "120"
+                               << "2";
+        QTest::newRow("empty is 0") << ""
+                                    << "0"
+                                    << "0";
+        QTest::newRow("negative") << "-0.5"
+                                  << "-30"
+                                  << "-0.5";
+    }
+    void minutesAndSeconds()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        QFETCH(QString, shown);
+        QCOMPARE(NumberText::product(minutes, 60).value_or(QStringLiteral("none")), seconds);
+        QCOMPARE(NumberText::quotient(seconds, 60), shown);
+    }
+    void storedSecondsShownInMinutes()
+    {
+        // A quotient that never ends is the shortest text of its double.
+        QCOMPARE(NumberText::quotient(QStringLiteral("100"), 60), QStringLiteral("1.6666666666666667"));
+        // An earlier client's binary product shows as it was typed.
+        QCOMPARE(NumberText::quotient(QStringLiteral("16.200000000000003"), 60), QStringLiteral("0.27"));
+        QCOMPARE(NumberText::quotient(QStringLiteral("abc"), 60), QStringLiteral("abc"));
+        QVERIFY(!NumberText::product(QStringLiteral("1.2.3"), 60));
+    }
+
     void listDeleteMovesLaterEntriesDown()
     {
         const NumberedList warn

@@ -164,15 +164,33 @@ public:
     // would, then clicks it. Views lay out their lists on the next frame.
     bool tap(const QString &name) const
     {
+        QQuickItem *item = inSight(name);
+        return item && click(item);
+    }
+    // The same press resting past every press-and-hold time before the finger lifts.
+    bool hold(const QString &name, int ms = 1500) const
+    {
+        QQuickItem *item = inSight(name);
+        if (!item)
+            return false;
+        settle();
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, centre, ms);
+        return true;
+    }
+    // The named item, its page scrolled until it is in sight.
+    QQuickItem *inSight(const QString &name) const
+    {
         QQuickItem *item = nullptr;
         if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, 1000))
-            return false;
-        const auto inSight = [&] {
+            return nullptr;
+        const auto seen = [&] {
             const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             return item->width() > 0 && c.y() > 0 && c.y() < item->window()->height() && c.x() > 0
                 && c.x() < item->window()->width();
         };
-        for (int attempt = 0; attempt < 20 && (attempt == 0 || !inSight()); ++attempt) {
+        for (int attempt = 0; attempt < 20 && (attempt == 0 || !seen()); ++attempt) {
             for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
                 if (p->inherits("QQuickFlickable") && p->property("interactive").toBool()) {
                     auto *content = p->property("contentItem").value<QQuickItem *>();
@@ -183,11 +201,11 @@ public:
                 }
             QTest::qWait(10);
         }
-        if (!inSight()) {
+        if (!seen()) {
             qWarning("%s is out of sight", qPrintable(name));
-            return false;
+            return nullptr;
         }
-        return click(item);
+        return item;
     }
     // Types a number on the screen's keypad into an input.
     bool keypad(const QString &input, const QString &number) const
@@ -250,6 +268,30 @@ public:
             return {};
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, std::min(12.0, item->height() / 4)));
         return screenshot().pixelColor(at.toPoint());
+    }
+
+    // The contrast ratio (1 to 21) of a control's caption against its drawn fill: a
+    // caption of body size (24 pixels and more) reads well from 3 on, smaller text from 4.5.
+    double captionContrast(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        QColor ink;
+        walk(item, [&](QQuickItem *child) {
+            if (!child->isVisible() || ink.isValid())
+                return false;
+            if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+                ink = child->property("color").value<QColor>();
+            return !ink.isValid();
+        });
+        if (!ink.isValid())
+            return 0;
+        const auto luminance = [](const QColor &c) {
+            const auto linear
+                = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const double a = luminance(ink), b = luminance(drawnColour(name));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
 
     TestHome home;

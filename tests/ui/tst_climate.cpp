@@ -329,6 +329,32 @@ private slots:
         QTRY_COMPARE(f.popupText(kBox), QStringLiteral("请选择要设定的时间点"));
     }
 
+    // The page button of the page shown is green, the other page button and the close button grey.
+    void ruleTabsDrawTheirColours()
+    {
+        FarmFixture f(QStringLiteral("127.0.213"));
+        QVERIFY(openList(f, twoEntries));
+        QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
+        QVERIFY(f.tap(QStringLiteral("btn_setup")));
+        QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
+        const QColor green(0x00, 0xFF, 0x00), grey(0x91, 0x91, 0x91);
+        const struct {
+            const char *press; // nothing: as opened
+            QColor temperature, net;
+        } states[] = {{nullptr, green, grey}, {"btn_net_ctl", grey, green}, {"btn_dev_temp", green, grey}};
+        for (const auto &s : states) {
+            if (s.press)
+                QVERIFY(f.tap(QLatin1String(s.press)));
+            QTRY_COMPARE(f.drawnColour(QStringLiteral("btn_dev_temp")), s.temperature);
+            QCOMPARE(f.drawnColour(QStringLiteral("btn_net_ctl")), s.net);
+            QCOMPARE(f.drawnColour(QStringLiteral("backToTempreture")), grey);
+            for (const char *tab : {"btn_dev_temp", "btn_net_ctl"})
+                QVERIFY2(f.captionContrast(QLatin1String(tab)) >= 3, tab);
+        }
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/TempRuleDetailView-tabs.png"));
+    }
+
     void netControlOfAPoint()
     {
         FarmFixture f(QStringLiteral("127.0.102"));

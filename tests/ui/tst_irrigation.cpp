@@ -222,6 +222,7 @@ private slots:
         config.set(QStringLiteral("rule.5.duration"), QStringLiteral("100"));
         // An earlier client's binary product shows as typed and goes back unchanged.
         config.set(QStringLiteral("rule.6.wet"), QStringLiteral("4229.999999999999"));
+        config.set(QStringLiteral("rule.6.duration"), QStringLiteral("16.200000000000003"));
         auto *v = openWater(f);
         QVERIFY(v);
         QVERIFY(f.click(QStringLiteral("tab_rule")));
@@ -230,6 +231,15 @@ private slots:
         QCOMPARE(r->wets[0]->text(), QStringLiteral("35.5"));
         QCOMPARE(r->durations[1]->text(), QStringLiteral("1.6666666666666667"));
         QCOMPARE(r->wets[2]->text(), QStringLiteral("42.3"));
+        QCOMPARE(r->durations[2]->text(), QStringLiteral("0.27"));
+        // The pane lays itself out on its first frame.
+        f.settle();
+        QVERIFY(f.tap(QStringLiteral("sensor3")));
+        QTRY_COMPARE(r->shown(), 2);
+        f.settle();
+        f.screenshot().save(
+            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/WaterJobView-rule.png"));
+        QVERIFY(f.tap(QStringLiteral("sensor1")));
         QVERIFY(r->valveBoxes[0]->checked() && r->valveBoxes[2]->checked());
         // Unticking a stored valve and coming back ticks it again.
         r->valveBoxes[0]->click(false);
@@ -237,16 +247,16 @@ private slots:
         QCOMPARE(r->shown(), 1);
         r->sensors[0]->click(true);
         QVERIFY(r->valveBoxes[0]->checked());
-        r->durations[0]->setText(QStringLiteral("1.5"));
+        r->durations[0]->setText(QStringLiteral("0.27"));
         r->wets[1]->setText(QStringLiteral("0.29"));
         r->save_clickHandler();
         QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
         const struct {
             const char *key, *value;
         } stored[] = {{"rule.4.dev", "4"}, {"rule.4.type", "water"}, {"rule.4.wet", "3550"},
-            {"rule.4.control", "1010000000000000"}, {"rule.4.duration", "90"}, {"rule.5.wet", "29"},
+            {"rule.4.control", "1010000000000000"}, {"rule.4.duration", "16.2"}, {"rule.5.wet", "29"},
             {"rule.5.duration", "100"}, {"rule.5.control", "0000000000000000"}, {"rule.6.dev", "6"},
-            {"rule.6.wet", "4229.999999999999"}, {"rule.6.duration", "0"}};
+            {"rule.6.wet", "4229.999999999999"}, {"rule.6.duration", "16.200000000000003"}};
         for (const auto &s : stored)
             QCOMPARE(config.text(QString::fromLatin1(s.key)), QString::fromLatin1(s.value));
     }

@@ -335,6 +335,20 @@ private slots:
         QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
         QTRY_VERIFY(made.last().isNull());
 
+        // Every number text that the screen shows asks for its map: long decimals and exponents too.
+        for (const auto &[longitude, latitude] : {std::pair{"1e-05", "-0.5"}, {"-180", "89.99999999999999"},
+                 {"2.3522219000000004", "-33.868819999999996"}}) {
+            config().insert(QStringLiteral("fill_light.longitude"), QLatin1String(longitude));
+            config().insert(QStringLiteral("fill_light.latitude"), QLatin1String(latitude));
+            f.app->navigator()->replace(QStringLiteral("SetupGPSView"));
+            const QString at = QLatin1String(longitude) + QLatin1Char(',') + QLatin1String(latitude);
+            QTRY_COMPARE(f.farm.heard().last().path,
+                QStringLiteral("/staticimage?center=") + at + QStringLiteral("&markers=") + at
+                    + QStringLiteral("&zoom=14&width=550&height=300"));
+        }
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/SetupGPSView-long.png"));
+
         // No position yet: nothing to save; a stored text that is no number asks for no map.
         config().remove(QStringLiteral("fill_light.latitude"));
         config().insert(QStringLiteral("fill_light.longitude"), QStringLiteral("1&zoom=1"));

@@ -343,6 +343,37 @@ private slots:
         QVERIFY(f.farm.heard(18)[2].message.contains(QStringLiteral("temperature.size=2")));
     }
 
+    // Choosing a sensor shows its pair of column captions and hides the other three pairs.
+    void sensorCorrectionCaptions()
+    {
+        FarmFixture f(QStringLiteral("127.0.215"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        CommonInformation::get().setSerial(QString::number(f.farm.farm().houses[0].zones[0].serial));
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        const QStringList pairs{"temp", "wet", "light", "co2"};
+        const struct {
+            const char *radio, *pair;
+        } choices[] = {{"rb_wet", "wet"}, {"rb_light1", "light"}, {"rb_light2", "light"}, {"rb_co2", "co2"},
+            {"rb_ws_temp", "temp"}, {"rb_ws_wet", "wet"}, {"rb_ws_light", "light"}, {"rb_temp", "temp"}};
+        for (const auto &c : choices) {
+            QVERIFY2(f.tap(QLatin1String(c.radio)), c.radio);
+            for (const QString &pair : pairs)
+                for (const char *side : {"col_", "cor_"}) {
+                    const QString caption = QLatin1String(side) + pair;
+                    const bool shown = pair == QLatin1String(c.pair);
+                    QVERIFY2(bool(f.find(caption)) == shown, qPrintable(c.radio + (" " + caption)));
+                    QVERIFY2(!shown || f.showsText(caption, f.find(caption)->property("text").toString()),
+                        qPrintable(caption));
+                }
+        }
+        QVERIFY(f.tap(QStringLiteral("rb_co2")));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/AdjustSensorsView-captions.png"));
+    }
+
     void sensorCorrectionWaitsForTheQuery()
     {
         FarmFixture f(QStringLiteral("127.0.49"));

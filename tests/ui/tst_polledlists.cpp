@@ -150,21 +150,15 @@ private slots:
         QCOMPARE(twelfth->property("control").toString(), QStringLiteral("手动"));
         QCOMPARE(list->property("contentY").toReal(), place);
 
-        // The finger goes down, the next refresh lands, the finger comes up. A
-        // slow (sanitized) build may take longer than a press-and-hold for the
-        // round trip: the finger counts as a tap however long it stays.
-        bool tapHandler = false;
-        for (QObject *child : twelfth->children())
-            if (child->inherits("QQuickTapHandler"))
-                tapHandler = child->setProperty("longPressThreshold", 60.0);
-        QVERIFY(tapHandler);
+        // The finger goes down, the next refresh lands, the finger comes up two
+        // seconds later, past any press-and-hold time: it still chooses the row.
         f.settle();
         const QPoint at = twelfth->mapToScene(QPointF(twelfth->width() / 2, twelfth->height() / 2)).toPoint();
         QTest::mousePress(f.window(), Qt::LeftButton, {}, at);
         house.zone(12)->controlType = QStringLiteral("2");
         f.tick(10000);
         QTRY_COMPARE(shown(), QStringLiteral("临控"));
-        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, at, 50);
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, at, 2000);
         QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
         QCOMPARE(CommonInformation::get().serial(), QStringLiteral("12"));
         QCOMPARE(CommonInformation::get().roomListSelectedIndex, 11);

@@ -144,6 +144,27 @@ private slots:
         QCOMPARE(f.farm.farm().houses[0].zones[0].controlType, QStringLiteral("0"));
     }
 
+    // A spare extra net keeps the code that the controller reported, and a start sends it back.
+    void spareNetKeepsItsCode()
+    {
+        FarmFixture f(QStringLiteral("127.0.216"));
+        QVERIFY(f.signInToFirstZone());
+        auto &ci = CommonInformation::get();
+        ci.usertype = QStringLiteral("0");
+        ci.house_type_ui_Strings.name_devices.insert(QStringLiteral("16"), QStringLiteral("备用网1"));
+        standin::Zone &zone = *f.farm.farm().houses[0].zone(ci.serial().toInt());
+        zone.temporary.insert(QStringLiteral("extnet1"), QStringLiteral("B"));
+        f.app->navigator()->replace(QStringLiteral("AddControlView"));
+        QTRY_COMPARE(
+            f.find(QStringLiteral("extnet1_value"))->property("text").toString(), QStringLiteral("B"));
+        QVERIFY(!f.find(QStringLiteral("extnet1_switch"))->isEnabled());
+        QVERIFY(f.find(QStringLiteral("extnet1_switch"))->property("checked").toBool());
+        QVERIFY(f.click(QStringLiteral("start_control")));
+        QTRY_COMPARE(zone.controlType, QStringLiteral("2"));
+        QVERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        QCOMPARE(zone.temporary.value(QStringLiteral("extnet1")), QStringLiteral("B"));
+    }
+
     void positionRequired()
     {
         FarmFixture f(QStringLiteral("127.0.45"));

@@ -237,6 +237,26 @@ private slots:
         QCOMPARE(f.kind(), QStringLiteral("TriggerJobDetailView"));
     }
 
+    // The tab shown is red, the other three grey, each caption readable on its fill.
+    void tabsDrawTheirColours()
+    {
+        FarmFixture f(QStringLiteral("127.0.214"));
+        QVERIFY(signedIn(f));
+        QVERIFY(openEditor(f, false));
+        const QStringList tabs{"btn_basic", "btn_switchers", "btn_condit", "btn_nets"};
+        for (int shown : {-1, 2, 1, 3, 0}) {
+            if (shown >= 0)
+                QVERIFY(f.tap(tabs[shown]));
+            for (int t = 0; t < tabs.size(); ++t) {
+                const QColor want = t == std::max(shown, 0) ? QColor(0xFF, 0, 0) : QColor(0x91, 0x91, 0x91);
+                QTRY_COMPARE(f.drawnColour(tabs[t]), want);
+                QVERIFY2(f.captionContrast(tabs[t]) >= 3, qPrintable(tabs[t]));
+            }
+        }
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/TriggerJobDetailView-tabs.png"));
+    }
+
     void refusedSaveWritesNothing()
     {
         FarmFixture f(QStringLiteral("127.0.172"));

@@ -3,6 +3,7 @@
 #include "FarmFixture.h"
 #include "QueryRoomListRequest.h"
 #include "TestSuites.h"
+#include "Values.h"
 
 // What the zone list's rows and the zone detail show of a zone's record, against the stand-in
 // with readings pinned to the values of each case.
@@ -12,16 +13,27 @@ struct Case {
     QMap<QString, QString> pinned; // wire field names of the stand-in's readings
     QString controlType;
     const char *control; // the drawn item, by its objectName
-    QString text, unit, colour; // an empty unit or colour is not checked
+    QString text;
+    std::optional<QString> unit; // none is not checked
+    QString colour; // empty is not checked
 };
+const std::optional<QString> kNoUnit = QString();
 
-// The text, unit and colour that a drawn reading or state chip shows.
+// The text, the unit in sight and the colour that a drawn reading or state chip shows.
 QStringList drawn(QQuickItem *item)
 {
     if (!item)
         return {QStringLiteral("<none>")};
     const bool reading = item->property("value").isValid();
-    return {item->property(reading ? "value" : "text").toString(), item->property("unit").toString(),
+    QString unit;
+    AppFixture::walk(item, [&](QQuickItem *child) {
+        if (!child->isVisible())
+            return false;
+        if (child->objectName() == QLatin1String("unit"))
+            unit = child->property("text").toString();
+        return true;
+    });
+    return {item->property(reading ? "value" : "text").toString(), unit,
         item->property("tone").value<QColor>().name(QColor::HexRgb).toUpper()};
 }
 
@@ -29,7 +41,7 @@ standin::Zone &firstZone(FarmFixture &f, int house) { return f.farm.farm().house
 
 bool matches(const QStringList &got, const Case &c)
 {
-    return got.value(0) == c.text && (c.unit.isEmpty() || got.value(1) == c.unit)
+    return got.value(0) == c.text && (!c.unit || got.value(1) == *c.unit)
         && (c.colour.isEmpty() || got.value(2) == c.colour);
 }
 
@@ -242,7 +254,7 @@ private slots:
             {
                 {"whole tenths", {{"temprature", "230"}}, {}, "tx_temperature", "23", "℃", {}},
                 {"negative tenths", {{"temprature", "-15"}}, {}, "tx_temperature", "-1.5", "℃", {}},
-                {"failed sensor", {{"temprature", "65535"}}, {}, "tx_temperature", "故障", {}, kRed},
+                {"failed sensor", {{"temprature", "65535"}}, {}, "tx_temperature", "故障", kNoUnit, kRed},
                 {"humidity", {{"wet", "655"}}, {}, "tx_wet", "65.5", "%", {}},
                 {"station radiation", {{"air_radiation", "100"}}, {}, "tx_air_radiation", "1", "w/m2", {}},
                 {"wind speed", {{"wind_speed", "35"}}, {}, "tx_wind_speed", "3.5", "m/s", {}},
@@ -262,6 +274,14 @@ private slots:
                 {"second screen as sent", {{"side3_percent", "035"}}, {}, "keepwarm2_value", "035", "%", {}},
                 {"second screen fault", {{"side3_status", "2"}}, {}, "keepwarm2_value", "故障", {}, kRed},
                 {"sky window fault", {{"skywin_status", "2"}}, {}, "skywindow_value", "故障", {}, kRed},
+                // A failed soil probe reads as every other failed sensor does.
+                {"soil temperature", {{"gndtemp1", "1850"}}, {}, "gndtemp1", "18.5", "℃", {}},
+                {"soil humidity", {{"gndwet2", "3250"}}, {}, "gndwet2", "32.5", "%", {}},
+                {"failed soil temperature", {{"gndtemp1", "65535"}}, {}, "gndtemp1", "故障", kNoUnit, kRed},
+                {"failed soil humidity", {{"gndwet2", "65535"}}, {}, "gndwet2", "故障", kNoUnit, kRed},
+                {"failed conductivity", {{"gndec3", "65535"}}, {}, "gndec3", "故障", kNoUnit, kRed},
+                {"failed salt", {{"gndsalt1", "65535"}}, {}, "gndsalt1", "故障", kNoUnit, kRed},
+                {"failed solids", {{"gndtds2", "65535"}}, {}, "gndtds2", "故障", kNoUnit, kRed},
             },
             item);
         // The soil panel shows every probe's dissolved solids.
@@ -273,9 +293,20 @@ private slots:
         QCOMPARE(f.view()->property("soil").toList().value(0).toMap().value("gndtemp").toString(),
             QStringLiteral("18.5"));
         QVERIFY(f.showsText(QStringLiteral("probe1"), QStringLiteral("777")));
+        firstZone(f, 0).pinned = {{QStringLiteral("gndwet2"), QStringLiteral("65535")},
+            {QStringLiteral("gndec3"), QStringLiteral("65535")}};
+        f.tick(10000);
+        QTRY_COMPARE(f.view()->property("soil").toList().value(1).toMap().value("gndwet").toString(),
+            QStringLiteral("故障"));
         QVERIFY(f.tap(QStringLiteral("probe3"))); // scrolls the soil panel into sight
         f.screenshot().save(
             qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/RoomDetailView-soil.png"));
+
+        // A finger that rests on a drive's value still opens its travel screen.
+        QVERIFY(f.hold(QStringLiteral("skywindow_value")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("LimitSwitcherStatusView"));
+        QVERIFY(f.view()->property("title").value<LabelValue *>()->text().contains(
+            CommonInformation::get().house_type_ui_Strings.deviceName(14)));
     }
 
     void zoneDetailOfTypeThree()

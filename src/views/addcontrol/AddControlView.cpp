@@ -150,10 +150,10 @@ std::optional<TemporaryValues> AddControlView::collect()
             codes[i] = QStringLiteral("Z");
             continue;
         }
+        // Only an empty position stops the start: a code that the controller
+        // reported, such as a spare net's, goes back as it came.
         const QString shown = d.input->text();
-        bool ok = false;
-        const int step = shown.toInt(&ok);
-        if (shown.isEmpty() || !ok || step < 0 || step > 10) {
+        if (shown.isEmpty()) {
             MobileAlert::alert(QStringLiteral("必须设定位置[0-10]"), this);
             return std::nullopt;
         }

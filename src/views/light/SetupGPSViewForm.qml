@@ -29,9 +29,9 @@ SetupGPSView {
             title: "位置"
             Layout.fillWidth: true
 
+            // One line each: a position as the service reports it may run to seventeen digits.
             GridLayout {
-                columns: 2
-                columnSpacing: Theme.gap
+                columns: 1
                 rowSpacing: 18
                 Layout.fillWidth: true
 

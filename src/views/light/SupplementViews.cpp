@@ -111,9 +111,10 @@ void SetupGPSView::created()
 
 QString SetupGPSView::mapAddress(const QString &base, const QString &longitude, const QString &latitude)
 {
-    // Only plain decimal numbers go into the address, so a stored text cannot change what is asked for.
+    // Only numbers go into the address, so a stored text cannot change what is asked for: decimals
+    // of any length and the exponent form that the shortest text of a small degree takes ("1e-05").
     static const QRegularExpression decimal(
-        QRegularExpression::anchoredPattern(QStringLiteral("-?\\d{1,3}(\\.\\d{1,15})?")));
+        QRegularExpression::anchoredPattern(QStringLiteral("-?\\d{1,3}(\\.\\d{1,40})?(e-\\d{1,3})?")));
     if (base.isEmpty() || !decimal.match(longitude).hasMatch() || !decimal.match(latitude).hasMatch())
         return {};
     QString root = base;

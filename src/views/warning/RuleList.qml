@@ -75,7 +75,7 @@ ListView {
                 }
             }
         }
-        TapHandler {
+        Tap {
             onTapped: card.owner.rows.choose(card.index)
         }
     }

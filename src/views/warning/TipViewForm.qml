@@ -109,7 +109,7 @@ TipView {
                             Layout.fillWidth: true
                         }
                     }
-                    TapHandler {
+                    Tap {
                         onTapped: row.ListView.view.model.choose(row.index)
                     }
                 }

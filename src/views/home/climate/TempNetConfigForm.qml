@@ -79,7 +79,7 @@ Item {
                             font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
                         }
-                        TapHandler {
+                        Tap {
                             onTapped: form.page.net_name.tap()
                         }
                     }

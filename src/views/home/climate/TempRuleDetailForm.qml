@@ -11,37 +11,6 @@ Item {
 
     required property TempRuleDetailView detail
 
-    // A page switch, green while its page is shown.
-    component PageTab: Rectangle {
-        id: tab
-
-        required property ActionValue control
-        property bool shown
-
-        objectName: control.name
-        radius: Theme.radius
-        color: shown ? Theme.accent : Theme.card
-        border.width: 1
-        border.color: shown ? Theme.accent : Theme.line
-        Accessible.role: Accessible.PageTab
-        Accessible.name: control.label
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.preferredHeight: Theme.touch
-
-        Text {
-            anchors.centerIn: parent
-            text: tab.control.label
-            color: tab.shown ? Theme.inverse : Theme.text
-            font.family: Theme.font
-            font.pixelSize: Theme.fontBody
-            font.bold: tab.shown
-        }
-        TapHandler {
-            onTapped: tab.control.trigger()
-        }
-    }
-
     objectName: "TempRuleDetailView"
 
     // Nothing beneath the pop-up takes a tap.
@@ -124,13 +93,23 @@ Item {
                 Layout.rightMargin: Theme.pad
                 Layout.topMargin: 14
 
-                PageTab {
-                    control: popup.detail.btn_dev_temp
-                    shown: !popup.detail.netPage
+                PaneTab {
+                    objectName: popup.detail.btn_dev_temp.name
+                    text: popup.detail.btn_dev_temp.label
+                    current: !popup.detail.netPage
+                    chrome: popup.detail.btn_dev_temp.chromeColor
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    onPicked: popup.detail.btn_dev_temp.trigger()
                 }
-                PageTab {
-                    control: popup.detail.btn_net_ctl
-                    shown: popup.detail.netPage
+                PaneTab {
+                    objectName: popup.detail.btn_net_ctl.name
+                    text: popup.detail.btn_net_ctl.label
+                    current: popup.detail.netPage
+                    chrome: popup.detail.btn_net_ctl.chromeColor
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    onPicked: popup.detail.btn_net_ctl.trigger()
                 }
             }
             Item {

@@ -269,6 +269,10 @@ TempRuleDetailView::TempRuleDetailView(QQuickItem *host)
       temp_net_config(new TempNetConfigView(host, this))
 {
     backToTempreture->setIcon(QStringLiteral("back"));
+    // The page shown is marked green, the other page button and the close button grey.
+    btn_dev_temp->setChromeColor(QStringLiteral("#00FF00"));
+    btn_net_ctl->setChromeColor(QStringLiteral("#919191"));
+    backToTempreture->setChromeColor(QStringLiteral("#919191"));
     connect(btn_dev_temp, &ActionValue::triggered, this, [this] { showNetPage(false); });
     connect(btn_net_ctl, &ActionValue::triggered, this, [this] { showNetPage(true); });
     connect(backToTempreture, &ActionValue::triggered, this, &TempRuleDetailView::closed);
@@ -279,5 +283,7 @@ void TempRuleDetailView::showNetPage(bool on)
     if (netPage_ == on)
         return;
     netPage_ = on;
+    btn_dev_temp->setChromeColor(on ? QStringLiteral("#919191") : QStringLiteral("#00FF00"));
+    btn_net_ctl->setChromeColor(on ? QStringLiteral("#00FF00") : QStringLiteral("#919191"));
     emit netPageChanged();
 }

@@ -25,9 +25,6 @@ bool digitsOnly(const QString &text)
     return true;
 }
 
-// Shortest decimal text that reads back as the same double.
-QString shortest(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
-
 const QString kNotLoaded = QStringLiteral("浇水任务还没有读取完成，请稍后再试");
 const QString kTooLong = QStringLiteral("浇水任务太多，无法一次发送");
 } // namespace
@@ -306,12 +303,12 @@ WaterJobByRuleView::WaterJobByRuleView(View *host, TextInputNumberputPanel *keyp
     : QObject(host), save(new ActionValue(this, "save", QStringLiteral("保存"))), host_(host)
 {
     for (int s = 0; s < 3; ++s) {
-        sensors[s] = new ToggleValue(this, QStringLiteral("sensor%1").arg(s + 1).toLatin1(),
-            QStringLiteral("土壤传感器%1").arg(s + 1));
+        sensors[s] = new ToggleValue(
+            this, QStringLiteral("sensor%1").arg(s + 1).toLatin1(), QStringLiteral("%1号").arg(s + 1));
         wets[s] = new NumberInput(this, QStringLiteral("wet%1").arg(s + 1).toLatin1(), keypad,
             QStringLiteral("3,2,100"), 100, QStringLiteral("土壤湿度低于"), QStringLiteral("%"));
         durations[s] = new NumberInput(this, QStringLiteral("duration%1").arg(s + 1).toLatin1(), keypad,
-            QStringLiteral("4,2"), 1, QStringLiteral("浇水时长"), QStringLiteral("分钟"));
+            QStringLiteral("4,2"), 60, QStringLiteral("浇水时长"), QStringLiteral("分钟"));
         connect(sensors[s], &ToggleValue::clicked, this, [this, s] {
             refresh(s);
             display(s);
@@ -356,11 +353,9 @@ void WaterJobByRuleView::refresh(int s)
         for (int v = 0; v < 10 && v < control->size(); ++v)
             if (control->at(v) == QLatin1Char('1'))
                 valveBoxes[s * 10 + v]->setChecked(true);
-    if (const auto duration = filled(QStringLiteral("duration"))) {
-        bool ok = false;
-        const double seconds = duration->toDouble(&ok);
-        durations[s]->setText(ok ? shortest(seconds / 60) : *duration);
-    }
+    // Stored in seconds, shown in minutes; an unedited one goes back as stored.
+    if (const auto duration = filled(QStringLiteral("duration")))
+        durations[s]->load(*duration);
 }
 
 void WaterJobByRuleView::display(int s)
@@ -385,9 +380,8 @@ void WaterJobByRuleView::save_clickHandler()
             if (valveBoxes[s * 10 + v]->checked())
                 control[v] = QLatin1Char('1');
         config.set(rule + QStringLiteral("control"), control);
-        bool ok = false;
-        const double minutes = durations[s]->text().toDouble(&ok);
-        config.set(rule + QStringLiteral("duration"), ok ? shortest(minutes * 60) : QStringLiteral("0"));
+        // Typed minutes are stored as exact seconds: 0.27 is 16.2.
+        config.set(rule + QStringLiteral("duration"), durations[s]->storedExact());
     }
     MobileAlert::alert(
         QStringLiteral("已经写入本地缓存，请点下面的'提交并生效'按钮，提交到后台并使得配置生效"), host_);

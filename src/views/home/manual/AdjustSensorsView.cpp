@@ -11,11 +11,15 @@ struct Sensor {
     const char *radio, *prefix;
     int table, ratio;
     const char *caption;
+    int columns; // the pair of column captions shown for it
 };
-const Sensor kSensors[8] = {{"rb_temp", "temperature", 0, 10, "温度"}, {"rb_wet", "wet", 0, 10, "湿度"},
-    {"rb_light1", "light1", 0, 1, "光照1"}, {"rb_light2", "light2", 0, 1, "光照2"},
-    {"rb_co2", "co2", 0, 1, "二氧化碳"}, {"rb_ws_temp", "ws_temperature", 1, 10, "气象站温度"},
-    {"rb_ws_wet", "ws_wet", 1, 10, "气象站湿度"}, {"rb_ws_light", "ws_light", 1, 1, "气象站光照"}};
+const Sensor kSensors[8] = {{"rb_temp", "temperature", 0, 10, "温度", 0}, {"rb_wet", "wet", 0, 10, "湿度", 1},
+    {"rb_light1", "light1", 0, 1, "光照1", 2}, {"rb_light2", "light2", 0, 1, "光照2", 2},
+    {"rb_co2", "co2", 0, 1, "二氧化碳", 3}, {"rb_ws_temp", "ws_temperature", 1, 10, "气象站温度", 0},
+    {"rb_ws_wet", "ws_wet", 1, 10, "气象站湿度", 1}, {"rb_ws_light", "ws_light", 1, 1, "气象站光照", 2}};
+const char *const kColumns[8][2] = {{"col_temp", "采集温度(℃)"}, {"cor_temp", "温度修正(℃)"},
+    {"col_wet", "采集湿度(%)"}, {"cor_wet", "湿度修正(%)"}, {"col_light", "采集光照(lux)"},
+    {"cor_light", "光照修正(lux)"}, {"col_co2", "采集浓度(ppm)"}, {"cor_co2", "浓度修正(ppm)"}};
 const char *const kReadings[8]
     = {"lb_temp", "lb_wet", "lb_light1", "lb_light2", "lb_co2", "lb_ws_temp", "lb_ws_wet", "lb_ws_light"};
 
@@ -42,6 +46,8 @@ AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
         radios << r;
         shown << new LabelValue(this, kReadings[i], QString::fromUtf8(kSensors[i].caption));
     }
+    for (const auto &[name, caption] : kColumns)
+        captions << new LabelValue(this, name, QString::fromUtf8(caption));
     connect(increase, &ToggleValue::clicked, this, [this] {
         increase->setChecked(true);
         decrease->setChecked(false);
@@ -59,6 +65,8 @@ AdjustSensorsView::AdjustSensorsView(QQuickItem *parent)
 QVariantList AdjustSensorsView::sensors() const { return objectList(radios); }
 
 QVariantList AdjustSensorsView::readings() const { return objectList(shown); }
+
+QVariantList AdjustSensorsView::columns() const { return objectList(captions); }
 
 int AdjustSensorsView::idx() const { return kSensors[chosen_].table; }
 
@@ -131,6 +139,8 @@ void AdjustSensorsView::onCallback(const CorrectionReply &r)
 void AdjustSensorsView::refresh()
 {
     const Sensor &s = kSensors[chosen_];
+    for (int c = 0; c < captions.size(); ++c)
+        captions[c]->setVisible(c / 2 == s.columns);
     const QString reading = shown[chosen_]->text();
     bool ok = false;
     reading.toDouble(&ok);

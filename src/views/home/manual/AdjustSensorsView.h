@@ -12,6 +12,7 @@ class AdjustSensorsView : public ZoneToolView {
     Q_PROPERTY(LabelValue *lb_title MEMBER lb_title CONSTANT FINAL)
     Q_PROPERTY(QVariantList sensors READ sensors CONSTANT FINAL)
     Q_PROPERTY(QVariantList readings READ readings CONSTANT FINAL)
+    Q_PROPERTY(QVariantList columns READ columns CONSTANT FINAL)
     Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged FINAL)
     Q_PROPERTY(NumberInput *col_value MEMBER col_value CONSTANT FINAL)
     Q_PROPERTY(NumberInput *cor_value MEMBER cor_value CONSTANT FINAL)
@@ -33,9 +34,13 @@ public:
     ActionValue *const delete_point = new ActionValue(this, "delete_point", QStringLiteral("删除校正点"));
     QList<ToggleValue *> radios; // rb_temp ... rb_ws_light
     QList<LabelValue *> shown; // the eight readings
+    // The column captions of the points, a pair for each kind of sensor:
+    // col_temp, cor_temp, col_wet, cor_wet, col_light, cor_light, col_co2, cor_co2.
+    QList<LabelValue *> captions;
 
     QVariantList sensors() const;
     QVariantList readings() const;
+    QVariantList columns() const;
     QVariantList points() const { return points_; }
 
     Q_INVOKABLE void pickRow(int row);

@@ -103,9 +103,48 @@ AdjustSensorsView {
                     }
                 }
                 Section {
-                    title: "校正点（采集值 → 修正值）"
+                    title: "校正点"
                     Layout.fillWidth: true
 
+                    // The chosen sensor's pair of column captions over its points, in the
+                    // columns of the rows below; the pairs share their place, one shown.
+                    Item {
+                        id: heads
+
+                        implicitHeight: sensorHead.implicitHeight
+                        Layout.fillWidth: true
+
+                        Text {
+                            id: sensorHead
+
+                            x: 20
+                            width: (heads.width - 72) / 3
+                            text: "传感器"
+                            font.family: Theme.font
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.muted
+                        }
+                        Repeater {
+                            model: view.columns
+
+                            Text {
+                                required property LabelValue modelData
+                                required property int index
+
+                                objectName: modelData.name
+                                // The cells of the rows: a third each after the margins and gaps.
+                                width: (parent.width - 72) / 3
+                                x: 20 + (index % 2 === 0 ? 1 : 2) * (width + 16)
+                                text: modelData.label
+                                visible: modelData.visible
+                                font.family: Theme.font
+                                font.pixelSize: Theme.fontSmall
+                                color: Theme.muted
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
                     Text {
                         text: "还没有校正点"
                         visible: view.points.length === 0
@@ -133,19 +172,34 @@ AdjustSensorsView {
                                 anchors.fill: parent
                                 anchors.leftMargin: 20
                                 anchors.rightMargin: 20
+                                spacing: 16
 
                                 Text {
                                     text: point.modelData.label
                                     font.family: Theme.font
                                     font.pixelSize: Theme.fontBody
                                     color: Theme.muted
+                                    elide: Text.ElideRight
                                     Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
                                 }
                                 Text {
-                                    text: point.modelData.text + "  →  " + point.modelData.unit
+                                    text: point.modelData.text
                                     font.family: Theme.font
                                     font.pixelSize: Theme.fontBody
                                     color: Theme.text
+                                    horizontalAlignment: Text.AlignRight
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                }
+                                Text {
+                                    text: point.modelData.unit
+                                    font.family: Theme.font
+                                    font.pixelSize: Theme.fontBody
+                                    color: Theme.text
+                                    horizontalAlignment: Text.AlignRight
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
                                 }
                             }
                             MouseArea {

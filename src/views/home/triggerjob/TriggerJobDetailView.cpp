@@ -9,6 +9,14 @@
 using namespace TriggerJobs;
 
 namespace {
+// The tab shown is marked red, the others grey.
+void markTabs(std::initializer_list<ActionValue *> tabs, int shown)
+{
+    int i = 0;
+    for (ActionValue *tab : tabs)
+        tab->setChromeColor(i++ == shown ? QStringLiteral("#FF0000") : QStringLiteral("#919191"));
+}
+
 NumberInput *boundInput(QObject *view, const char *name, TextInputNumberputPanel *keypad, const Condition &c,
     const QString &label)
 {
@@ -90,6 +98,7 @@ TriggerJobDetailView::TriggerJobDetailView(QQuickItem *parent)
     connect(
         btn_cancel, &ActionValue::triggered, this, [this] { open(QStringLiteral("TriggerJobConfigView")); });
 
+    markTabs({btn_basic, btn_switchers, btn_condit, btn_nets}, 0);
     // A new job starts valid, repeated and on time.
     period_->select(1);
     trigger_->select(0);
@@ -145,6 +154,7 @@ void TriggerJobDetailView::showObject(int tab)
     time_input->close_input_panel();
     input_panel->close_input_panel();
     tab_ = tab;
+    markTabs({btn_basic, btn_switchers, btn_condit, btn_nets}, tab);
     emit tabChanged();
     if (tab >= 0 && tab < shown_.size() && !shown_[tab]) {
         shown_[tab] = true;

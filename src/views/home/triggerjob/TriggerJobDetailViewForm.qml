@@ -338,6 +338,7 @@ TriggerJobDetailView {
                 PaneTab {
                     objectName: view.btn_basic.name
                     text: view.btn_basic.label
+                    chrome: view.btn_basic.chromeColor
                     current: view.tab === 0
                     Layout.fillWidth: true
                     onPicked: view.btn_basic.trigger()
@@ -345,6 +346,7 @@ TriggerJobDetailView {
                 PaneTab {
                     objectName: view.btn_switchers.name
                     text: view.btn_switchers.label
+                    chrome: view.btn_switchers.chromeColor
                     current: view.tab === 1
                     Layout.fillWidth: true
                     onPicked: view.btn_switchers.trigger()
@@ -352,6 +354,7 @@ TriggerJobDetailView {
                 PaneTab {
                     objectName: view.btn_condit.name
                     text: view.btn_condit.label
+                    chrome: view.btn_condit.chromeColor
                     current: view.tab === 2
                     Layout.fillWidth: true
                     onPicked: view.btn_condit.trigger()
@@ -359,6 +362,7 @@ TriggerJobDetailView {
                 PaneTab {
                     objectName: view.btn_nets.name
                     text: view.btn_nets.label
+                    chrome: view.btn_nets.chromeColor
                     current: view.tab === 3
                     Layout.fillWidth: true
                     onPicked: view.btn_nets.trigger()

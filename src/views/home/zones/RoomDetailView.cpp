@@ -3,7 +3,6 @@
 #include "CameraRequests.h"
 #include "CommonInformation.h"
 #include "ConfigMessages.h"
-#include "NumberText.h"
 #include "OutputMask.h"
 #include "Platform.h"
 #include "QueryRoomListRequest.h"
@@ -194,12 +193,20 @@ void RoomDetailView::onReply(const ZoneReply &reply)
     }
     emit indicatorsChanged();
 
+    // Each probe value with its colour; a failed probe shows "故障" in red, as every reading does.
     soil_.clear();
-    for (const SoilGroup &probe : z.soil)
-        soil_ << QVariantMap{{QStringLiteral("gndtemp"), NumberText::divide(probe.value(0), 2)},
-            {QStringLiteral("gndwet"), NumberText::divide(probe.value(1), 2)},
-            {QStringLiteral("gndec"), probe.value(2)}, {QStringLiteral("gndsalt"), probe.value(3)},
-            {QStringLiteral("gndtds"), probe.value(4)}};
+    for (const SoilGroup &probe : z.soil) {
+        QVariantMap shown;
+        static const std::pair<const char *, int> values[]
+            = {{"gndtemp", 2}, {"gndwet", 2}, {"gndec", 0}, {"gndsalt", 0}, {"gndtds", 0}};
+        for (int k = 0; k < int(std::size(values)); ++k) {
+            const auto [name, places] = values[k];
+            const auto reading = ZoneTexts::reading(probe.value(k), places, kFine, kFault);
+            shown.insert(QLatin1String(name), reading.text);
+            shown.insert(QLatin1String(name) + QLatin1String("_color"), reading.color);
+        }
+        soil_ << shown;
+    }
     emit soilChanged();
 }
 

@@ -259,7 +259,9 @@ RoomDetailView {
 
                                 Reading {
                                     label: "温度"
+                                    objectName: "gndtemp" + (probe.index + 1)
                                     value: probe.modelData.gndtemp
+                                    tone: probe.modelData.gndtemp_color
                                     unit: "℃"
                                     large: false
                                     Layout.fillWidth: true
@@ -267,7 +269,9 @@ RoomDetailView {
                                 }
                                 Reading {
                                     label: "湿度"
+                                    objectName: "gndwet" + (probe.index + 1)
                                     value: probe.modelData.gndwet
+                                    tone: probe.modelData.gndwet_color
                                     unit: "%"
                                     large: false
                                     Layout.fillWidth: true
@@ -275,21 +279,27 @@ RoomDetailView {
                                 }
                                 Reading {
                                     label: "电导率"
+                                    objectName: "gndec" + (probe.index + 1)
                                     value: probe.modelData.gndec
+                                    tone: probe.modelData.gndec_color
                                     large: false
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
                                 }
                                 Reading {
                                     label: "盐分"
+                                    objectName: "gndsalt" + (probe.index + 1)
                                     value: probe.modelData.gndsalt
+                                    tone: probe.modelData.gndsalt_color
                                     large: false
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
                                 }
                                 Reading {
                                     label: "溶解固体"
+                                    objectName: "gndtds" + (probe.index + 1)
                                     value: probe.modelData.gndtds
+                                    tone: probe.modelData.gndtds_color
                                     large: false
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1

@@ -235,7 +235,7 @@ Rectangle {
             }
         }
     }
-    TapHandler {
+    Tap {
         id: tap
 
         onTapped: row.ListView.view.model.choose(row.index)
