@@ -106,8 +106,10 @@ private slots:
 
         const int versionBefore = ci.config->value(QStringLiteral("version")).toInt();
         set(f, QStringLiteral("enable"), true);
-        // Outer net: limit 0 and retreat 0 is off. Sky window: 8 over 0 is on.
+        // Outer net: a retreat of 0 turns the row off, whatever the limit. Sky window: 8 over 0 is on.
         set(f, QStringLiteral("wind_outnet_option1"), true);
+        set(f, QStringLiteral("outnet_maxwindspeed"), QStringLiteral("8"));
+        set(f, QStringLiteral("outnet_minwindspeed"), QStringLiteral("0"));
         set(f, QStringLiteral("skywin_maxwindspeed"), QStringLiteral("8"));
         set(f, QStringLiteral("skywin_minwindspeed"), QStringLiteral("0"));
         set(f, QStringLiteral("wind_skywin_option2"), true);
@@ -151,8 +153,6 @@ private slots:
     {
         QTest::addColumn<QStringList>("typed"); // name=value pairs
         QTest::addColumn<QString>("message");
-        QTest::newRow("outer net limit with retreat 0") << QStringList{"outnet_maxwindspeed=8",
-            "outnet_minwindspeed=0"} << "外网回撤风速不能为0；不用外网抗风时请把限定风速也设为0";
         QTest::newRow("outer net limit 0, retreat 5") << QStringList{"outnet_maxwindspeed=0",
             "outnet_minwindspeed=5"} << "外网回撤风速应该比限定风速小";
         QTest::newRow("equal speeds") << QStringList{"skywin_maxwindspeed=5", "skywin_minwindspeed=5"}

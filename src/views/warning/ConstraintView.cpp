@@ -154,10 +154,6 @@ void ConstraintView::button1_clickHandler()
     for (const WindRow &w : winds_) {
         if (w.limit->text().isEmpty() != w.retreat->text().isEmpty())
             return refuse(w.emptyMessage);
-        // A retreat of 0 turns the outer-net row off; with a limit typed the grower
-        // meant it on, so it is refused rather than saved as off.
-        if (w.guardIsRetreat && w.retreat->text() == QLatin1String("0") && w.limit->text().toDouble() > 0)
-            return refuse(QStringLiteral("外网回撤风速不能为0；不用外网抗风时请把限定风速也设为0"));
         if (isOn(w) && w.retreat->text().toDouble() >= w.limit->text().toDouble())
             return refuse(w.orderMessage);
     }
