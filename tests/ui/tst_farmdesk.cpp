@@ -299,14 +299,39 @@ private slots:
         win->onDataReturn(items.mid(0, 4));
         QCOMPARE(card(win, "sensor_nh4"), ammonia);
 
-        // Another house: both polls stop as the login goes out, and the cards wait for a pick.
+        // Another house, refused: both polls stop as the login goes out, and the zone rows
+        // and the cards stay as they were.
         QVERIFY(f.click(QStringLiteral("btn_change")));
+        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("wrong")));
+        const QString shown = card(win, "sensor_tempertaure");
+        const auto rowsShown = [&] {
+            QStringList serials;
+            for (int i = 0; i < win->roomlist->rowCount(); ++i)
+                serials << win->roomlist->at(i).serial;
+            return serials;
+        };
+        const QStringList rows = rowsShown();
+        QVERIFY(!shown.isEmpty() && !rows.isEmpty());
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请检查用户名密码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
         const int rooms = f.farm.heard(9).size();
-        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("ji5566")));
-        QCOMPARE(card(win, "sensor_tempertaure"), QString());
-        QCOMPARE(CommonInformation::get().serial(), QString());
+        const int gasBefore = f.farm.heard(308).size();
+        f.tick(10000);
+        QTest::qWait(100);
+        QCOMPARE(f.farm.heard(9).size(), rooms);
+        QCOMPARE(f.farm.heard(308).size(), gasBefore);
+        QCOMPARE(card(win, "sensor_tempertaure"), shown);
+        QCOMPARE(rowsShown(), rows);
+        QCOMPARE(win->roomlist->selected(), 1);
+
+        // Accepted: one zone-list poll of the new house replaces the rows; the cards wait for a pick.
+        f.type(QStringLiteral("password"), QStringLiteral("ji5566"));
+        QVERIFY(f.click(QStringLiteral("btn_ok")));
         QTRY_COMPARE(f.farm.heard(9).size(), rooms + 1);
         QCOMPARE(f.farm.heard(9).last().house, 7);
+        QCOMPARE(CommonInformation::get().serial(), QString());
+        QTRY_VERIFY(rowsShown() != rows);
+        QCOMPARE(card(win, "sensor_tempertaure"), shown);
         const int after = f.farm.heard(308).size();
         f.tick(10000);
         QTest::qWait(100);
