@@ -16,10 +16,8 @@ LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
                 command(option);
         });
     connect(more_button, &ActionValue::triggered, this, [this] {
-        if (refuse())
-            return;
-        for (ActionValue *a : {reset_min, reset_max, recal_min, recal_max})
-            a->setVisible(true);
+        if (!refuse())
+            showAdvanced(true);
     });
     connect(setup_total_time, &ActionValue::triggered, this, &LimitSwitcherStatusView::setupTotalTime);
 }
@@ -34,11 +32,28 @@ QVariantList LimitSwitcherStatusView::advanced() const
 {
     return objectList({reset_min, reset_max, recal_min, recal_max});
 }
+QVariantList LimitSwitcherStatusView::advancedNotes() const
+{
+    return objectList({lb_reset_min, lb_reset_max, lb_recal_min, lb_recal_max});
+}
+
+LabelValue *LimitSwitcherStatusView::note(const char *name, const char *text)
+{
+    auto *label = new LabelValue(this, name);
+    label->setText(QString::fromUtf8(text));
+    return label;
+}
+
+void LimitSwitcherStatusView::showAdvanced(bool on)
+{
+    for (Value *v : std::initializer_list<Value *>{
+             reset_min, reset_max, recal_min, recal_max, lb_reset_min, lb_reset_max, lb_recal_min, lb_recal_max})
+        v->setVisible(on);
+}
 
 void LimitSwitcherStatusView::created()
 {
-    for (ActionValue *a : {reset_min, reset_max, recal_min, recal_max})
-        a->setVisible(false);
+    showAdvanced(false);
     restore->setEnabled(false);
     showHeader();
     bool ok = false;
