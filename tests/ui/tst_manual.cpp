@@ -80,6 +80,12 @@ private slots:
         QCOMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xCC, 0xCC, 0xCC));
         QVERIFY(f.click(QStringLiteral("start")));
         QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
+        // Under a desktop pointer (this platform reports no hover by itself) it stays red.
+        QQuickItem *start = f.find(QStringLiteral("start"));
+        start->setProperty("hoverEnabled", true);
+        QTest::mouseMove(f.window(), start->mapToScene(QPointF(start->width() / 4, 12)).toPoint());
+        QTRY_VERIFY(start->property("hovered").toBool());
+        QCOMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
         QTRY_COMPARE(f.farm.heard(15).size(), 1);
         const QString sent = f.farm.heard(15)[0].message;
         const Parts p = parts(sent);
