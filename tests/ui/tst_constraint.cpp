@@ -181,6 +181,32 @@ private slots:
         QCOMPARE(f.farm.heard(11).size(), 0);
     }
 
+    // Speeds saved without an edit go back as they were stored; an edited one is typed times ten.
+    void unEditedSpeedsKeepTheirText()
+    {
+        FarmFixture f(QStringLiteral("127.0.166"));
+        QVERIFY(signedIn(f));
+        auto &ci = CommonInformation::get();
+        clearConstraints();
+        ci.config->insert(QStringLiteral("constraint.period"), QStringLiteral("10"));
+        ci.config->insert(
+            QStringLiteral("constraint.skywin_maxwindspeed"), QStringLiteral("80.00000000000001"));
+        ci.config->insert(QStringLiteral("constraint.skywin_minwindspeed"), QStringLiteral("030"));
+        ci.config->insert(QStringLiteral("constraint.sidewin_maxwindspeed"), QStringLiteral("125"));
+        ci.config->insert(QStringLiteral("constraint.sidewin_minwindspeed"), QStringLiteral("55"));
+        open(f);
+        QCOMPARE(shown(f, QStringLiteral("skywin_maxwindspeed")), QStringLiteral("8"));
+        QCOMPARE(shown(f, QStringLiteral("skywin_minwindspeed")), QStringLiteral("3"));
+        set(f, QStringLiteral("sidewin_minwindspeed"), QStringLiteral("6.5"));
+        QVERIFY(f.click(QStringLiteral("save_button")));
+        QTRY_COMPARE(f.farm.heard(11).size(), 1);
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.skywin_maxwindspeed")),
+            QStringLiteral("80.00000000000001"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.skywin_minwindspeed")), QStringLiteral("030"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.sidewin_maxwindspeed")), QStringLiteral("125"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.sidewin_minwindspeed")), QStringLiteral("65"));
+    }
+
     void visitorWritesButSendsNothing()
     {
         FarmFixture f(QStringLiteral("127.0.167"));
