@@ -286,9 +286,9 @@ private slots:
     void reminderKeepsWhatWasNotEdited()
     {
         // A binary product of an earlier client shows rounded and goes back as it came.
-        const QString stored = QStringLiteral(
-            "warn.size=1^warn.1.type=0^warn.1.start_time=08:00:00^warn.1.end_time=18:00:00^"
-            "warn.1.level=1^warn.1.symbol=0^warn.1.value=11.000000000000002");
+        const QString stored
+            = QStringLiteral("warn.size=1^warn.1.type=0^warn.1.start_time=08:00:00^warn.1.end_time=18:00:00^"
+                             "warn.1.level=1^warn.1.symbol=0^warn.1.value=11.000000000000002");
         Editor f(stored, QStringLiteral("TipView"));
         const auto edit = [&] {
             f.app->navigator()->replace(QStringLiteral("TipView"));

@@ -75,7 +75,8 @@ void fourChannelsFit(FarmFixture &f, MainWIndow *win, const QString &shot)
         QVERIFY2(sight.contains(bounds), name);
         for (int n = 1; n <= 4; ++n) {
             QQuickItem *line = f.find(QStringLiteral("lb_no%1").arg(n), card);
-            QVERIFY2(line && line->property("text").toString().startsWith(QStringLiteral("第%1路").arg(n)), name);
+            QVERIFY2(
+                line && line->property("text").toString().startsWith(QStringLiteral("第%1路").arg(n)), name);
             QVERIFY2(bounds.contains(rect(line)), name);
             QVERIFY2(line->property("contentWidth").toReal() <= line->width() + 0.5, name);
         }
@@ -153,7 +154,8 @@ private slots:
         QCOMPARE(CommonInformation::get().usertype, QStringLiteral("1"));
         QTest::qWait(200);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1366x768.png")));
-        fourChannelsFit(f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1366x768-channels.png"));
+        fourChannelsFit(
+            f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1366x768-channels.png"));
 
         // One gas poll runs, every 10 s.
         const int polls = f.farm.heard(308).size();
@@ -181,7 +183,8 @@ private slots:
         QVERIFY(f.click(QStringLiteral("room1")));
         QTRY_VERIFY(card(win, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1920x1080.png")));
-        fourChannelsFit(f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1920x1080-channels.png"));
+        fourChannelsFit(
+            f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1920x1080-channels.png"));
 
         QVERIFY(f.farm.heard(10).isEmpty());
         QVERIFY(f.click(QStringLiteral("btn_history")));

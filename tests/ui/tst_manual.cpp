@@ -317,7 +317,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("more_button")));
         for (const QString &name : advanced)
             QTRY_VERIFY2(f.find(name), qPrintable(name));
-        QVERIFY(f.showsText(QStringLiteral("lb_recal_max"), QStringLiteral("让控制器重新标定这个驱动的最大位置（终点）")));
+        QVERIFY(f.showsText(
+            QStringLiteral("lb_recal_max"), QStringLiteral("让控制器重新标定这个驱动的最大位置（终点）")));
         f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
             + QStringLiteral("/screens/LimitSwitcherStatusView-more.png"));
 

@@ -117,8 +117,8 @@ private slots:
         QVERIFY(!sceneRect(card).intersects(sceneRect(box)));
         // The card stays where a modal one stands: centred on the window.
         QCOMPARE(qRound(sceneRect(card).center().x()), qRound(f.window()->width() / 2.0));
-        f.screenshot().save(
-            qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens/MobileAlert-not-modal.png"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/MobileAlert-not-modal.png"));
         QVERIFY(f.click(box));
         QTRY_VERIFY(toggle->property("checked").toBool());
         QVERIFY(popup->property("opened").toBool());
@@ -139,8 +139,9 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tendwell.Skin\n"
-                          "LabelDisplayComponent { width: 400; height: 56; text: \"开启\"; shadowYOffset: -2 }",
+        component.setData(
+            "import QtQuick\nimport Tendwell.Skin\n"
+            "LabelDisplayComponent { width: 400; height: 56; text: \"开启\"; shadowYOffset: -2 }",
             QUrl());
         std::unique_ptr<QObject> made(component.create());
         QVERIFY2(made, qPrintable(component.errorString()));

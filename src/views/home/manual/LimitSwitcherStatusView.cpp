@@ -46,8 +46,8 @@ LabelValue *LimitSwitcherStatusView::note(const char *name, const char *text)
 
 void LimitSwitcherStatusView::showAdvanced(bool on)
 {
-    for (Value *v : std::initializer_list<Value *>{
-             reset_min, reset_max, recal_min, recal_max, lb_reset_min, lb_reset_max, lb_recal_min, lb_recal_max})
+    for (Value *v : std::initializer_list<Value *>{reset_min, reset_max, recal_min, recal_max, lb_reset_min,
+             lb_reset_max, lb_recal_min, lb_recal_max})
         v->setVisible(on);
 }
 
