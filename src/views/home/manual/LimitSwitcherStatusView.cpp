@@ -30,11 +30,13 @@ QVariantList LimitSwitcherStatusView::readings() const
 QVariantList LimitSwitcherStatusView::actions() const { return objectList({refresh, restore, more_button}); }
 QVariantList LimitSwitcherStatusView::advanced() const
 {
-    return objectList({reset_min, reset_max, recal_min, recal_max});
-}
-QVariantList LimitSwitcherStatusView::advancedNotes() const
-{
-    return objectList({lb_reset_min, lb_reset_max, lb_recal_min, lb_recal_max});
+    QVariantList out;
+    const std::pair<ActionValue *, LabelValue *> pairs[] = {{reset_min, lb_reset_min},
+        {reset_max, lb_reset_max}, {recal_min, lb_recal_min}, {recal_max, lb_recal_max}};
+    for (const auto &[button, note] : pairs)
+        out << QVariantMap{{QStringLiteral("button"), QVariant::fromValue(button)},
+            {QStringLiteral("note"), QVariant::fromValue(note)}};
+    return out;
 }
 
 LabelValue *LimitSwitcherStatusView::note(const char *name, const char *text)

@@ -11,8 +11,8 @@ class LimitSwitcherStatusView : public ZoneToolView {
     Q_PROPERTY(LabelValue *title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QVariantList readings READ readings CONSTANT FINAL)
     Q_PROPERTY(QVariantList actions READ actions CONSTANT FINAL)
+    // The four advanced buttons, each with its description: {button, note}.
     Q_PROPERTY(QVariantList advanced READ advanced CONSTANT FINAL)
-    Q_PROPERTY(QVariantList advancedNotes READ advancedNotes CONSTANT FINAL)
     Q_PROPERTY(ActionValue *reset_min MEMBER reset_min CONSTANT FINAL)
     Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged FINAL)
     Q_PROPERTY(NumberInput *all_sec1 MEMBER all_sec1 CONSTANT FINAL)
@@ -56,7 +56,6 @@ public:
     QVariantList readings() const;
     QVariantList actions() const;
     QVariantList advanced() const;
-    QVariantList advancedNotes() const;
     bool timeDriven() const { return timeDriven_; }
 
     void onReply(const QList<Field> &fields);

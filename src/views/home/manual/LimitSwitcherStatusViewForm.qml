@@ -98,16 +98,16 @@ LimitSwitcherStatusView {
                         ColumnLayout {
                             id: advancedItem
 
-                            required property ActionValue modelData
-                            required property int index
-                            readonly property LabelValue note: view.advancedNotes[index]
+                            required property var modelData
+                            readonly property ActionValue button: modelData.button
+                            readonly property LabelValue note: modelData.note
 
                             spacing: 6
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignTop
 
                             ActionButton {
-                                control: advancedItem.modelData
+                                control: advancedItem.button
                                 imageSequence: "2"
                                 Layout.fillWidth: true
                             }
