@@ -54,9 +54,6 @@ public:
     // `status` of the zone list: set by a local-monitor sign-in and never
     // cleared; the zone list then leads back to the local monitor.
     bool roomListStatus = false;
-    // The user code of the last local-monitor sign-in: whose house list the
-    // monitor downloads, also after a visit to one of the houses.
-    QString monitorUsercode;
 
     // Selected zone and hand-overs
     int roomListSelectedIndex = 0;

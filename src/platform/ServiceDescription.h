@@ -45,8 +45,9 @@ public:
 
     // Reads a fetched document (a description or a schema); false and a reason on failure.
     bool addDocument(const QUrl &url, const QByteArray &bytes, QString *error);
-    // Imports seen so far and not yet handed out. Only those on the description's
-    // own host and port are listed; imports elsewhere are never fetched.
+    // Imports seen so far and not yet handed out, each once. Every import is
+    // listed on the description's own host and port: one that names another host
+    // is asked for by its path from the server that served the description.
     QList<QUrl> takeImports();
 
     std::optional<SoapOperation> operation(const QString &name, QString *error) const;

@@ -17,6 +17,7 @@ Item {
     implicitHeight: label.implicitHeight
 
     Text {
+        x: label.x
         y: label.y + component.shadowYOffset
         width: label.width
         height: label.height

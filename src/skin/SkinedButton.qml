@@ -19,7 +19,7 @@ Button {
     readonly property real labelWidth: Math.ceil(label.advanceWidth) + 2
     // The icon gives way first when the button is narrow.
     readonly property bool roomForIcon: iconName !== "" && availableWidth >= labelWidth + 54
-    readonly property color ink: !enabled ? Theme.muted : !up ? Theme.inverse : chromeColor !== "" ? ButtonSkins.inkOn(chromeColor) : ButtonSkins.ink(chosen)
+    readonly property color ink: !enabled ? Theme.muted : down ? Theme.inverse : chromeColor !== "" ? ButtonSkins.inkOn(chromeColor) : hovered ? Theme.inverse : ButtonSkins.ink(chosen)
 
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(200, labelWidth + (iconName !== "" ? 54 : 0) + leftPadding + rightPadding)
@@ -57,7 +57,7 @@ Button {
 
             Icon {
                 name: control.iconName
-                dark: control.up && control.ink !== Theme.inverse
+                dark: control.enabled && control.ink !== Theme.inverse
                 visible: control.roomForIcon
                 width: 44
                 height: 44

@@ -14,5 +14,6 @@ RoundedFill {
     radius: Theme.radius
     border.width: skinState === "up" && chrome === "" && ButtonSkins.edge(chosen) !== ButtonSkins.fill(chosen) ? 3 : 0
     border.color: ButtonSkins.edge(chosen)
-    color: skinState === "disabled" ? "#D5DBD6" : skinState === "down" ? (ButtonSkins.ownPressed(chosen) ? "#0B3D20" : "#12472A") : skinState === "over" ? "#2C7F4A" : chrome !== "" ? chrome : ButtonSkins.fill(chosen)
+    // A colour that tells the button's state (a running start button's red) stays under the pointer.
+    color: skinState === "disabled" ? "#D5DBD6" : skinState === "down" ? (ButtonSkins.ownPressed(chosen) ? "#0B3D20" : "#12472A") : chrome !== "" ? chrome : skinState === "over" ? "#2C7F4A" : ButtonSkins.fill(chosen)
 }

@@ -18,6 +18,9 @@ PopupFrame {
         height: content.implicitHeight + 2 * Theme.pad
         radius: Theme.radius
         color: Theme.card
+        // Without the scrim the card needs an edge of its own.
+        border.width: alert.modal ? 0 : 1
+        border.color: Theme.line
 
         ColumnLayout {
             id: content

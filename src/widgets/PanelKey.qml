@@ -13,7 +13,7 @@ Button {
     font.pixelSize: Theme.fontBody
     Accessible.name: text
 
-    background: Rectangle {
+    background: RoundedFill {
         radius: 12
         color: key.primary ? (key.down ? Theme.accentDark : Theme.accent) : (key.down ? Theme.pressed : Theme.input)
         border.width: 1

@@ -13,7 +13,7 @@ Button {
     font.pixelSize: Theme.fontBody
     Accessible.name: text
 
-    background: Rectangle {
+    background: RoundedFill {
         radius: Theme.radius
         color: control.primary ? (control.down ? Theme.accentDark : Theme.accent) : (control.down ? Theme.pressed : Theme.card)
         border.width: control.primary ? 0 : 3

@@ -41,7 +41,6 @@ void SignInModes::send(Mode m, const QString &localAddress, QObject *context, co
     switch (m) {
     case Mode::Monitor:
         ci.usercode = typed;
-        ci.monitorUsercode = typed;
         SavedSignIns::savePair(SavedSignIns::monitor, user, password);
         return;
     case Mode::Cloud:

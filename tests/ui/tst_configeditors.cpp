@@ -282,6 +282,34 @@ private slots:
         QCOMPARE(f.map().value(QStringLiteral("warn.1.value")), QStringLiteral("300"));
         QCOMPARE(f.map().value(QStringLiteral("warn.size")), QStringLiteral("1"));
     }
+
+    void reminderKeepsWhatWasNotEdited()
+    {
+        // A binary product of an earlier client shows rounded and goes back as it came.
+        const QString stored
+            = QStringLiteral("warn.size=1^warn.1.type=0^warn.1.start_time=08:00:00^warn.1.end_time=18:00:00^"
+                             "warn.1.level=1^warn.1.symbol=0^warn.1.value=11.000000000000002");
+        Editor f(stored, QStringLiteral("TipView"));
+        const auto edit = [&] {
+            f.app->navigator()->replace(QStringLiteral("TipView"));
+            return QTest::qWaitFor([&] { return f.click(QStringLiteral("datagrid1_row0")); }, 2000)
+                && f.click(QStringLiteral("btn_edit"))
+                && QTest::qWaitFor([&] { return f.kind() == QLatin1String("TipConfigView"); }, 2000);
+        };
+        QVERIFY(edit());
+        QCOMPARE(f.text(QStringLiteral("value")), QStringLiteral("1.1"));
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("TipView"));
+        QVERIFY(f.closeBox());
+        QCOMPARE(f.map(), mapOf(stored));
+        // Another quantity takes the value shown, in tenths.
+        QVERIFY(edit());
+        QVERIFY(f.click(QStringLiteral("type1")));
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("TipView"));
+        QCOMPARE(f.map().value(QStringLiteral("warn.1.value")), QStringLiteral("11"));
+        QCOMPARE(f.map().value(QStringLiteral("warn.1.type")), QStringLiteral("1"));
+    }
 };
 TW_TEST_SUITE(TestConfigEditors);
 #include "tst_configeditors.moc"

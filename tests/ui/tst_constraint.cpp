@@ -106,8 +106,10 @@ private slots:
 
         const int versionBefore = ci.config->value(QStringLiteral("version")).toInt();
         set(f, QStringLiteral("enable"), true);
-        // Outer net: limit 0 and retreat 0 is off. Sky window: 8 over 0 is on.
+        // Outer net: a retreat of 0 turns the row off, whatever the limit. Sky window: 8 over 0 is on.
         set(f, QStringLiteral("wind_outnet_option1"), true);
+        set(f, QStringLiteral("outnet_maxwindspeed"), QStringLiteral("8"));
+        set(f, QStringLiteral("outnet_minwindspeed"), QStringLiteral("0"));
         set(f, QStringLiteral("skywin_maxwindspeed"), QStringLiteral("8"));
         set(f, QStringLiteral("skywin_minwindspeed"), QStringLiteral("0"));
         set(f, QStringLiteral("wind_skywin_option2"), true);
@@ -151,8 +153,6 @@ private slots:
     {
         QTest::addColumn<QStringList>("typed"); // name=value pairs
         QTest::addColumn<QString>("message");
-        QTest::newRow("outer net limit with retreat 0") << QStringList{"outnet_maxwindspeed=8",
-            "outnet_minwindspeed=0"} << "外网回撤风速不能为0；不用外网抗风时请把限定风速也设为0";
         QTest::newRow("outer net limit 0, retreat 5") << QStringList{"outnet_maxwindspeed=0",
             "outnet_minwindspeed=5"} << "外网回撤风速应该比限定风速小";
         QTest::newRow("equal speeds") << QStringList{"skywin_maxwindspeed=5", "skywin_minwindspeed=5"}
@@ -179,6 +179,32 @@ private slots:
         QCOMPARE(title(f), QStringLiteral("输入错误"));
         QCOMPARE(*ci.config, before);
         QCOMPARE(f.farm.heard(11).size(), 0);
+    }
+
+    // Speeds saved without an edit go back as they were stored; an edited one is typed times ten.
+    void unEditedSpeedsKeepTheirText()
+    {
+        FarmFixture f(QStringLiteral("127.0.166"));
+        QVERIFY(signedIn(f));
+        auto &ci = CommonInformation::get();
+        clearConstraints();
+        ci.config->insert(QStringLiteral("constraint.period"), QStringLiteral("10"));
+        ci.config->insert(
+            QStringLiteral("constraint.skywin_maxwindspeed"), QStringLiteral("80.00000000000001"));
+        ci.config->insert(QStringLiteral("constraint.skywin_minwindspeed"), QStringLiteral("030"));
+        ci.config->insert(QStringLiteral("constraint.sidewin_maxwindspeed"), QStringLiteral("125"));
+        ci.config->insert(QStringLiteral("constraint.sidewin_minwindspeed"), QStringLiteral("55"));
+        open(f);
+        QCOMPARE(shown(f, QStringLiteral("skywin_maxwindspeed")), QStringLiteral("8"));
+        QCOMPARE(shown(f, QStringLiteral("skywin_minwindspeed")), QStringLiteral("3"));
+        set(f, QStringLiteral("sidewin_minwindspeed"), QStringLiteral("6.5"));
+        QVERIFY(f.click(QStringLiteral("save_button")));
+        QTRY_COMPARE(f.farm.heard(11).size(), 1);
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.skywin_maxwindspeed")),
+            QStringLiteral("80.00000000000001"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.skywin_minwindspeed")), QStringLiteral("030"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.sidewin_maxwindspeed")), QStringLiteral("125"));
+        QCOMPARE(ci.config->value(QStringLiteral("constraint.sidewin_minwindspeed")), QStringLiteral("65"));
     }
 
     void visitorWritesButSendsNothing()

@@ -53,6 +53,41 @@ bool enterHouse(FarmFixture &f, QObject *win, int row, const QString &user, cons
     f.type(QStringLiteral("password"), password);
     return f.click(QStringLiteral("btn_ok"));
 }
+// Fills every gas card with four channels of wide values: each shows its four lines and
+// its whole unit inside the card and in sight, and no marker of more channels.
+void fourChannelsFit(FarmFixture &f, MainWIndow *win, const QString &shot)
+{
+    QStringList items(12, QStringLiteral("0#0"));
+    for (int i : {0, 1, 2, 3, 10, 11})
+        items[i] = QStringLiteral("99999#31#99999#99998#99997#99996#99995");
+    win->onDataReturn(items);
+    QTest::qWait(50);
+    QVERIFY(f.screenshot().save(screens() + shot));
+    QQuickItem *cards = f.find(QStringLiteral("scr_data"));
+    QVERIFY(cards);
+    const auto rect = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF sight = rect(cards);
+    const std::pair<const char *, const char *> kinds[] = {{"sensor_tempertaure", "℃"}, {"sensor_wet", "%"},
+        {"sensor_co2", "mg/m³"}, {"sensor_light", "lux"}, {"sensor_nh4", "mg/m³"}, {"sensor_h2s", "mg/m³"}};
+    for (const auto &[name, unit] : kinds) {
+        QQuickItem *card = f.find(QLatin1String(name), cards);
+        QVERIFY2(card, name);
+        const QRectF bounds = rect(card);
+        QVERIFY2(sight.contains(bounds), name);
+        for (int n = 1; n <= 4; ++n) {
+            QQuickItem *line = f.find(QStringLiteral("lb_no%1").arg(n), card);
+            QVERIFY2(
+                line && line->property("text").toString().startsWith(QStringLiteral("第%1路").arg(n)), name);
+            QVERIFY2(bounds.contains(rect(line)), name);
+            QVERIFY2(line->property("contentWidth").toReal() <= line->width() + 0.5, name);
+        }
+        QVERIFY2(!f.find(QStringLiteral("lb_more"), card), name);
+        QQuickItem *shownUnit = f.find(QStringLiteral("lb_unit"), card);
+        QVERIFY2(shownUnit && shownUnit->property("text").toString() == QString::fromUtf8(unit), name);
+        QVERIFY2(bounds.contains(rect(shownUnit)), name);
+        QVERIFY2(shownUnit->property("contentWidth").toReal() <= shownUnit->width() + 0.5, name);
+    }
+}
 } // namespace
 
 // The livestock desktop edition against the stand-in's livestock enterprise.
@@ -120,6 +155,8 @@ private slots:
         QCOMPARE(CommonInformation::get().usertype, QStringLiteral("1"));
         QTest::qWait(200);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1366x768.png")));
+        fourChannelsFit(
+            f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1366x768-channels.png"));
 
         // One gas poll runs, every 10 s.
         const int polls = f.farm.heard(308).size();
@@ -147,6 +184,8 @@ private slots:
         QVERIFY(f.click(QStringLiteral("room1")));
         QTRY_VERIFY(card(win, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1920x1080.png")));
+        fourChannelsFit(
+            f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1920x1080-channels.png"));
 
         QVERIFY(f.farm.heard(10).isEmpty());
         QVERIFY(f.click(QStringLiteral("btn_history")));
@@ -308,14 +347,39 @@ private slots:
         win->onDataReturn(items.mid(0, 4));
         QCOMPARE(card(win, "sensor_nh4"), ammonia);
 
-        // Another house: both polls stop as the login goes out, and the cards wait for a pick.
+        // Another house, refused: both polls stop as the login goes out, and the zone rows
+        // and the cards stay as they were.
         QVERIFY(f.click(QStringLiteral("btn_change")));
+        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("wrong")));
+        const QString shown = card(win, "sensor_tempertaure");
+        const auto rowsShown = [&] {
+            QStringList serials;
+            for (int i = 0; i < win->roomlist->rowCount(); ++i)
+                serials << win->roomlist->at(i).serial;
+            return serials;
+        };
+        const QStringList rows = rowsShown();
+        QVERIFY(!shown.isEmpty() && !rows.isEmpty());
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请检查用户名密码"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
         const int rooms = f.farm.heard(9).size();
-        QVERIFY(enterHouse(f, win, 1, QStringLiteral("jiadmin"), QStringLiteral("ji5566")));
-        QCOMPARE(card(win, "sensor_tempertaure"), QString());
-        QCOMPARE(CommonInformation::get().serial(), QString());
+        const int gasBefore = f.farm.heard(308).size();
+        f.tick(10000);
+        QTest::qWait(100);
+        QCOMPARE(f.farm.heard(9).size(), rooms);
+        QCOMPARE(f.farm.heard(308).size(), gasBefore);
+        QCOMPARE(card(win, "sensor_tempertaure"), shown);
+        QCOMPARE(rowsShown(), rows);
+        QCOMPARE(win->roomlist->selected(), 1);
+
+        // Accepted: one zone-list poll of the new house replaces the rows; the cards wait for a pick.
+        f.type(QStringLiteral("password"), QStringLiteral("ji5566"));
+        QVERIFY(f.click(QStringLiteral("btn_ok")));
         QTRY_COMPARE(f.farm.heard(9).size(), rooms + 1);
         QCOMPARE(f.farm.heard(9).last().house, 7);
+        QCOMPARE(CommonInformation::get().serial(), QString());
+        QTRY_VERIFY(rowsShown() != rows);
+        QCOMPARE(card(win, "sensor_tempertaure"), shown);
         const int after = f.farm.heard(308).size();
         f.tick(10000);
         QTest::qWait(100);

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(f.home.read(QStringLiteral("cockie.dat")), cockie); // nothing saved
 
         // Back to the wall: built from the stored file, no download; the next
-        // download is still the monitor's own list.
+        // download asks for the list of the user signed in to the house.
         const int downloads = int(gets(f).size());
         f.tick(300);
         QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
@@ -132,12 +132,12 @@ private slots:
         QCOMPARE(int(gets(f).size()), downloads);
         f.click(QStringLiteral("btn_add"));
         QTRY_COMPARE(f.popupText(kAlert), QStringLiteral("下载成功!"));
-        QCOMPARE(gets(f).last(), QStringLiteral("/localrooms/zhaoyun/localhouseconfig.xml"));
+        QCOMPARE(gets(f).last(), QStringLiteral("/localrooms/admin/localhouseconfig.xml"));
         QVERIFY(f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/local-wall.png")));
     }
 
-    void failedDownloadsKeepMonitoring_data()
+    void failedDownloadsLeaveTheWallEmpty_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("alert");
@@ -146,7 +146,7 @@ private slots:
             << int(standin::ReplyRule::Cut) << QStringLiteral("下载失败: 温室列表格式有误");
         QTest::newRow("closed") << int(standin::ReplyRule::Drop) << QStringLiteral("下载失败: ");
     }
-    void failedDownloadsKeepMonitoring()
+    void failedDownloadsLeaveTheWallEmpty()
     {
         QFETCH(int, kind);
         QFETCH(QString, alert);
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(wallOf(f)->blocks().size(), size_t(3)); // houses 1, 2 and 5
         const QByteArray stored = f.home.read(QStringLiteral("localhouseconfig.xml"));
         if (kind < 0) {
-            CommonInformation::get().monitorUsercode = QStringLiteral("nobody");
+            CommonInformation::get().usercode = QStringLiteral("nobody");
             f.app->navigator()->replace(QStringLiteral("LocalView"));
         } else {
             standin::ReplyRule rule;
@@ -172,11 +172,20 @@ private slots:
         }
         f.click(QStringLiteral("btn_add"));
         QTRY_VERIFY(f.popupText(kAlert).startsWith(alert));
-        QCOMPARE(wallOf(f)->blocks().size(), size_t(3));
+        dismiss(f);
+        // The wall stays empty and asks nothing; the stored list is kept.
+        QCOMPARE(wallOf(f)->blocks().size(), size_t(0));
         QCOMPARE(f.home.read(QStringLiteral("localhouseconfig.xml")), stored);
         const int asked = int(f.farm.heard(9).size());
         f.tick(5000);
-        QTRY_VERIFY(int(f.farm.heard(9).size()) >= asked + 2); // the two live houses go on
+        QTest::qWait(200);
+        QCOMPARE(int(f.farm.heard(9).size()), asked);
+        // The next opening builds it again from the stored list.
+        f.app->navigator()->replace(QStringLiteral("LocalView"));
+        QTRY_COMPARE(f.kind(), QStringLiteral("LocalView"));
+        QCOMPARE(wallOf(f)->blocks().size(), size_t(3));
+        f.tick(5000);
+        QTRY_VERIFY(int(f.farm.heard(9).size()) >= asked + 2); // the two live houses are asked again
     }
 
     void houseLoginFetchesTheCatalogue()

@@ -80,6 +80,12 @@ private slots:
         QCOMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xCC, 0xCC, 0xCC));
         QVERIFY(f.click(QStringLiteral("start")));
         QTRY_COMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
+        // Under a desktop pointer (this platform reports no hover by itself) it stays red.
+        QQuickItem *start = f.find(QStringLiteral("start"));
+        start->setProperty("hoverEnabled", true);
+        QTest::mouseMove(f.window(), start->mapToScene(QPointF(start->width() / 4, 12)).toPoint());
+        QTRY_VERIFY(start->property("hovered").toBool());
+        QCOMPARE(f.drawnColour(QStringLiteral("start")), QColor(0xFF, 0, 0));
         QTRY_COMPARE(f.farm.heard(15).size(), 1);
         const QString sent = f.farm.heard(15)[0].message;
         const Parts p = parts(sent);
@@ -290,6 +296,36 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("refresh")));
         QTRY_COMPARE(f.farm.heard(16).size(), 3);
         QCOMPARE(f.farm.heard(16)[2].message, head + QStringLiteral("16230230"));
+    }
+
+    // The advanced buttons come with what each does; a drive index outside 0 to 7 has no title.
+    void driveTravelAdvancedAndTitle()
+    {
+        FarmFixture f(QStringLiteral("127.0.47"));
+        QVERIFY(f.signInToFirstZone());
+        const auto &ci = CommonInformation::get();
+        f.app->navigator()->replace(QStringLiteral("LimitSwitcherStatusView"), 3);
+        QTRY_COMPARE(f.farm.heard(16).size(), 1);
+        QCOMPARE(f.view()->property("title").value<LabelValue *>()->text(),
+            ci.house_type_ui_Strings.deviceName(14) + QStringLiteral("传感器"));
+        QTRY_VERIFY(f.find(QStringLiteral("lb_status")));
+        const QStringList advanced{QStringLiteral("reset_min"), QStringLiteral("reset_max"),
+            QStringLiteral("recal_min"), QStringLiteral("recal_max"), QStringLiteral("lb_reset_min"),
+            QStringLiteral("lb_reset_max"), QStringLiteral("lb_recal_min"), QStringLiteral("lb_recal_max")};
+        for (const QString &name : advanced)
+            QVERIFY2(!f.find(name), qPrintable(name));
+        QVERIFY(f.tap(QStringLiteral("more_button")));
+        for (const QString &name : advanced)
+            QTRY_VERIFY2(f.find(name), qPrintable(name));
+        QVERIFY(f.showsText(
+            QStringLiteral("lb_recal_max"), QStringLiteral("让控制器重新标定这个驱动的最大位置（终点）")));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/LimitSwitcherStatusView-more.png"));
+
+        f.app->navigator()->replace(QStringLiteral("LimitSwitcherStatusView"), 9);
+        QTRY_COMPARE(f.kind(), QStringLiteral("LimitSwitcherStatusView"));
+        QCOMPARE(f.view()->property("title").value<LabelValue *>()->text(), QString());
+        QCOMPARE(f.find(QStringLiteral("lb_title"), f.view())->property("text").toString(), QString());
     }
 
     void sensorCorrectionPoints()

@@ -408,6 +408,34 @@ private slots:
         QTRY_VERIFY(asked());
     }
 
+    // A refresh that takes away the tile whose box is open closes the box, and the wall goes on.
+    void aTileThatGoesTakesItsBox()
+    {
+        FarmFixture f(QStringLiteral("127.0.183"), {}, 18183);
+        QVERIFY(startOn(f));
+        openWallWith(f, houseList(6));
+        auto *wall = wallOf(f);
+        QCOMPARE(wall->tiles->count(), 6);
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 5))));
+        QPointer<OrvelLoginOutBox> box = wall->tiles->at(5)->box();
+        QVERIFY(box && box->shown());
+        QVERIFY(!RoomListWinView::timeout.pending());
+
+        wall->onOrvelLoginBack(100, accepted(houseList(4)));
+        QCOMPARE(wall->tiles->count(), 4);
+        QVERIFY(!box || !box->shown());
+        QVERIFY(!RoomItemGroup::clob_compare);
+        QCOMPARE(HostConnection::getServerAddr(), CommonInformation::get().orvelAddr());
+        QVERIFY(RoomListWinView::timeout.pending());
+        const int refreshes = f.farm.heard(84).size();
+        f.tick(5000);
+        QTRY_COMPARE(f.farm.heard(84).size(), refreshes + 1);
+        // The box is gone from the screen, and the remaining tiles take presses again.
+        QTRY_VERIFY(!box);
+        QVERIFY(f.click(f.find(QStringLiteral("bt_enter"), tileItem(f, 1))));
+        QVERIFY(wall->tiles->at(1)->box()->shown());
+    }
+
     void alarmColours_data()
     {
         QTest::addColumn<QString>("limits");

@@ -122,15 +122,13 @@ void MainWIndow::clearCards()
         card->setData(QString(), QString(), {}, card->kind());
 }
 
-void MainWIndow::clearHouse()
+void MainWIndow::stopHouse()
 {
-    // Nothing of the house or zone shown before may pass for the next one's.
+    // No house is read until a login is accepted. The zone rows and the cards
+    // keep what they show until replies replace them.
     rooms_.stop();
     gas_.stop();
     ++zoneEpoch_;
-    roomlist->setSelected(-1);
-    CommonInformation::get().setSerial(QString());
-    clearCards();
     stop();
     current_video_index = -1;
     CommonInformation::get().cameras.clear();
@@ -141,8 +139,7 @@ void MainWIndow::onLogin(const QString &user, const QString &password)
     auto &ci = CommonInformation::get();
     houseBusy_ = true;
     const int epoch = ++houseEpoch_;
-    clearHouse();
-    roomlist->clear();
+    stopHouse();
     lb_house->setText(chosenLabel_ + QStringLiteral("（正在登录）"));
     HostConnection::setServerip(ci.orvelAddr());
     HostConnection::setPort(remoteCode.toLongLong());
@@ -168,6 +165,9 @@ void MainWIndow::onLogin(const QString &user, const QString &password)
         state.housetype = reply.housetype;
         state.houseid = reply.houseid;
         lb_house->setText(chosenLabel_);
+        // No zone of this house has been picked yet.
+        roomlist->setSelected(-1);
+        state.setSerial(QString());
         rooms_.stop();
         queryRooms();
         rooms_.resume();

@@ -107,7 +107,7 @@ private:
     void stop();
     void steer(const QString &command);
     void clearCards();
-    void clearHouse();
+    void stopHouse();
     void notice(const QString &text, const QString &title);
 
     Communication *own_ = nullptr;

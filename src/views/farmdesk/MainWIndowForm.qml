@@ -175,7 +175,7 @@ MainWIndow {
                 contentHeight: cards.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(cards.implicitHeight, 520)
+                Layout.preferredHeight: Math.min(cards.implicitHeight, 540)
 
                 GridLayout {
                     id: cards
@@ -193,9 +193,10 @@ MainWIndow {
 
                             group: modelData
                             showUnit: true
+                            showMore: false
                             Layout.fillWidth: true
                             Layout.preferredWidth: 280
-                            Layout.preferredHeight: 230
+                            Layout.preferredHeight: implicitHeight
                         }
                     }
                 }

@@ -16,7 +16,6 @@ DailySetupView {
             ActionButton {
                 control: view.btn_save_back
                 imageSequence: "1"
-                width: 400
             }
         ]
 

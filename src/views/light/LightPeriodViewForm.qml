@@ -16,12 +16,10 @@ LightPeriodView {
             ActionButton {
                 control: view.btn_cancel
                 imageSequence: "2"
-                width: 260
             },
             ActionButton {
                 control: view.btn_sure
                 imageSequence: "1"
-                width: 360
             }
         ]
 

@@ -21,12 +21,10 @@ MultiLightSunsetSetupView {
             ActionButton {
                 control: view.btn_cancel
                 imageSequence: "2"
-                width: 260
             },
             ActionButton {
                 control: view.btn_sure
                 imageSequence: "1"
-                width: 360
             }
         ]
 

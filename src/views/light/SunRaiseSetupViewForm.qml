@@ -16,7 +16,6 @@ SunRaiseSetupView {
             ActionButton {
                 control: view.btn_save
                 imageSequence: "1"
-                width: 400
             }
         ]
 

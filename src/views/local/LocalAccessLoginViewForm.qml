@@ -34,7 +34,6 @@ LocalAccessLoginView {
             ActionButton {
                 control: view.bt_login
                 imageSequence: "1"
-                width: 480
             }
         ]
 

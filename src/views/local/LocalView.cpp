@@ -37,9 +37,9 @@ LocalView::~LocalView()
 void LocalView::created()
 {
     auto &ci = CommonInformation::get();
-    // The house list is the one of the monitor's own sign-in, also when the
-    // wall is reached again from a house.
-    usercode_ = ci.monitorUsercode.isEmpty() ? ci.usercode : ci.monitorUsercode;
+    // Whose house list a download asks for: the monitor's sign-in, or the user
+    // signed in to the house that the wall is reached again from.
+    usercode_ = ci.usercode;
     const QSize screen = Device::screenSize();
     setDesignWidth(std::max(360, screen.width()));
     columns_ = LocalWall::columnsFor(screen.width());
@@ -80,10 +80,8 @@ void LocalView::btn_add_clickHandler()
         return;
     const QUrl url = listUrl(usercode_);
     empty();
-    if (!url.isValid() || !Settings::isPlainHost(url.host())) {
-        MobileAlert::alert(QStringLiteral("下载失败: 无效的下载地址"), this);
-        return build();
-    }
+    if (!url.isValid() || !Settings::isPlainHost(url.host()))
+        return MobileAlert::alert(QStringLiteral("下载失败: 无效的下载地址"), this);
     setDownloading(true);
     HttpExchange::get(this, url, kDownloadMs,
         [this](const QByteArray &body, const QString &failure) { onDownloaded(body, failure); });
@@ -96,12 +94,12 @@ void LocalView::onDownloaded(const QByteArray &body, const QString &failure)
     if (failure.isEmpty())
         stored = LocalConfig::forStorage(body);
     if (!stored || !LocalConfig::store(*stored)) {
-        // Monitoring goes on with the list stored before.
+        // The wall stays empty until the next opening or successful download,
+        // which read the list stored before.
         MobileAlert::alert(failure.isEmpty() ? QStringLiteral("下载失败: 温室列表格式有误")
                                              : QStringLiteral("下载失败: ") + failure,
             this);
-        LocalConfig::load(true);
-        return build();
+        return;
     }
     MobileAlert::alert(QStringLiteral("下载成功!"), this);
     LocalConfig::load(true);

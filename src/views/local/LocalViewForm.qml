@@ -20,7 +20,6 @@ LocalView {
             ActionButton {
                 control: view.btn_add
                 imageSequence: "1"
-                width: 480
             }
         ]
 

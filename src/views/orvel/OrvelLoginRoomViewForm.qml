@@ -25,7 +25,6 @@ OrvelLoginRoomView {
             ActionButton {
                 control: view.bt_login
                 imageSequence: "1"
-                width: 400
             }
         ]
 

@@ -10,11 +10,16 @@ Rectangle {
     required property SensorGroup group
     // The desktop card shows the unit of its kind; the phone's values carry theirs.
     property bool showUnit: false
+    // The phone's card marks a fifth channel; the desktop's has no marker.
+    property bool showMore: true
     property string moreText: "更多通道…"
+    // Four channel lines fit below the value.
+    readonly property int lineHeight: Math.round(Theme.fontSmall * 1.25)
 
     objectName: group.name
     implicitWidth: 320
-    implicitHeight: 300
+    // Room for the value and four channel lines, and the marker where there is one.
+    implicitHeight: head.y + head.implicitHeight + 10 + 4 * lineHeight + (showMore ? more.implicitHeight : 0) + 16
     radius: Theme.radius
     color: Theme.card
     border.width: 1
@@ -67,10 +72,11 @@ Rectangle {
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                     color: card.group.fault ? "#D32F2F" : Theme.text
+                    // A long value shrinks; the unit beside it is never cut.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 22
-                    Layout.fillWidth: !card.showUnit
-                    Layout.maximumWidth: head.width - 80
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                 }
                 Text {
                     objectName: "lb_unit"
@@ -80,6 +86,7 @@ Rectangle {
                     font.pixelSize: Theme.fontSmall
                     color: Theme.muted
                     Layout.alignment: Qt.AlignBaseline
+                    Layout.minimumWidth: implicitWidth
                     Layout.fillWidth: true
                 }
             }
@@ -101,6 +108,8 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
             color: Theme.text
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: card.lineHeight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -112,6 +121,8 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
             color: Theme.text
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: card.lineHeight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -123,6 +134,8 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
             color: Theme.text
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: card.lineHeight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -134,12 +147,16 @@ Rectangle {
             font.pixelSize: Theme.fontSmall
             color: Theme.text
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            Layout.preferredHeight: card.lineHeight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
         Text {
+            id: more
+
             objectName: "lb_more"
-            visible: card.group.more
+            visible: card.showMore && card.group.more
             text: card.moreText
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall - 2

@@ -25,12 +25,10 @@ PageFrame {
         ActionButton {
             control: frame.view.bt_cancel
             imageSequence: "2"
-            width: 220
         },
         ActionButton {
             control: frame.view.bt_submit
             imageSequence: "1"
-            width: 320
         }
     ]
 

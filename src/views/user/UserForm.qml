@@ -31,12 +31,10 @@ PageFrame {
         ActionButton {
             control: frame.view.deleteuser
             imageSequence: "2"
-            width: 260
         },
         ActionButton {
             control: frame.view.saveuser
             imageSequence: "1"
-            width: 320
         }
     ]
 

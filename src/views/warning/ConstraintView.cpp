@@ -33,12 +33,13 @@ void showDigit(const ConstraintView::Option &o, const AutomationConfig &config)
 
 QString speedKey(const NumberInput *input) { return kPrefix + input->objectName(); }
 
-// The typed speed in tenths, exact.
-QString tenths(const QString &typed)
+// The speed in tenths: as stored when it was not edited, else the typed number exactly.
+QString tenths(const NumberInput *speed)
 {
-    if (const auto v = NumberText::multiply(typed, 1))
-        return *v;
-    return NumberText::shift(typed, 1).value_or(typed);
+    const QString typed = speed->text();
+    if (!NumberText::shift(typed, 1))
+        return typed;
+    return speed->storedExact();
 }
 
 bool isOn(const ConstraintView::WindRow &row)
@@ -131,11 +132,12 @@ void ConstraintView::created()
     for (const WindRow &w : winds_) {
         showDigit(w.option, config);
         for (NumberInput *speed : {w.limit, w.retreat}) {
-            const auto v = config.value(speedKey(speed));
-            speed->setText(!v ? QStringLiteral("0") : NumberText::divide(*v, 1));
-            // An empty text is kept empty rather than read as 0.
-            if (v && v->isEmpty())
-                speed->setText(QString());
+            // An absent speed shows 0; a stored one, also an empty text, shows as
+            // stored and goes back as it came unless it is edited.
+            if (const auto v = config.value(speedKey(speed)))
+                speed->load(*v);
+            else
+                speed->setText(QStringLiteral("0"));
         }
     }
     period->setText(config.text(kPeriod));
@@ -154,10 +156,6 @@ void ConstraintView::button1_clickHandler()
     for (const WindRow &w : winds_) {
         if (w.limit->text().isEmpty() != w.retreat->text().isEmpty())
             return refuse(w.emptyMessage);
-        // A retreat of 0 turns the outer-net row off; with a limit typed the grower
-        // meant it on, so it is refused rather than saved as off.
-        if (w.guardIsRetreat && w.retreat->text() == QLatin1String("0") && w.limit->text().toDouble() > 0)
-            return refuse(QStringLiteral("外网回撤风速不能为0；不用外网抗风时请把限定风速也设为0"));
         if (isOn(w) && w.retreat->text().toDouble() >= w.limit->text().toDouble())
             return refuse(w.orderMessage);
     }
@@ -167,8 +165,8 @@ void ConstraintView::button1_clickHandler()
     AutomationConfig config;
     for (const WindRow &w : winds_) {
         const bool on = isOn(w);
-        config.set(speedKey(w.limit), on ? tenths(w.limit->text()) : QString());
-        config.set(speedKey(w.retreat), on ? tenths(w.retreat->text()) : QString());
+        config.set(speedKey(w.limit), on ? tenths(w.limit) : QString());
+        config.set(speedKey(w.retreat), on ? tenths(w.retreat) : QString());
         config.set(w.option.key, on ? digit(w.option) : QStringLiteral("0"));
     }
     config.set(kPeriod, period->text());

@@ -20,7 +20,6 @@ ConstraintView {
             ActionButton {
                 control: view.save_button
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             }
         ]

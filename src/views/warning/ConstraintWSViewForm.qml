@@ -15,19 +15,16 @@ ConstraintWSView {
             ActionButton {
                 control: view.btn_add
                 imageSequence: "1"
-                width: 200
                 height: Theme.touch
             },
             ActionButton {
                 control: view.btn_update
                 imageSequence: "3"
-                width: 200
                 height: Theme.touch
             },
             ActionButton {
                 control: view.btn_delete
                 imageSequence: "2"
-                width: 200
                 height: Theme.touch
             }
         ]

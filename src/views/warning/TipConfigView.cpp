@@ -63,6 +63,7 @@ void TipConfigView::load(int entry)
         value->setText(stored.isEmpty() ? QString() : NumberText::divide(stored, 1));
     else if (type == 2)
         value->setText(stored);
+    loaded_ = {type, value->text(), stored};
     const int level = Reminders::code(config, entry, QStringLiteral("level"));
     levels_->select(level >= 0 && level <= 2 ? level : -1);
     const int symbol = Reminders::code(config, entry, QStringLiteral("symbol"));
@@ -100,9 +101,13 @@ void TipConfigView::save()
     const int type = type1->checked() ? 1 : type2->checked() ? 2 : 0;
     const int level = level1->checked() ? 1 : level2->checked() ? 2 : 0;
     const int symbol = condition1->checked() ? 1 : 0;
-    // Tenths for temperature and humidity, exact in decimal; light as typed.
-    const QString stored
-        = type == 2 ? value->text() : NumberText::shift(value->text(), 1).value_or(QString());
+    // A value shown as it was loaded, under the same quantity, goes back as it was
+    // stored: the text shown may be rounded. Otherwise tenths for temperature and
+    // humidity, exact in decimal, and light as typed.
+    const bool unedited = update_ && loaded_ && loaded_->type == type && loaded_->shown == value->text();
+    const QString stored = unedited ? loaded_->stored
+        : type == 2                 ? value->text()
+                                    : NumberText::shift(value->text(), 1).value_or(QString());
     if (stored.isEmpty() || !AutomationConfig::storable(stored))
         return box(QStringLiteral("请输入正确的检测值"));
 

@@ -4,6 +4,8 @@
 #include "Values.h"
 #include "View.h"
 
+#include <optional>
+
 // Adds a reminder or changes the one chosen in the list.
 class TipConfigView : public View {
     Q_OBJECT
@@ -58,6 +60,13 @@ private:
     void load(int entry);
     bool update_ = false;
     int entry_ = 0;
+    // The entry's quantity, value as shown and value as stored when the form opened.
+    struct Loaded {
+        int type;
+        QString shown;
+        QString stored;
+    };
+    std::optional<Loaded> loaded_;
     RadioGroup *const types_ = new RadioGroup(this, {type0, type1, type2});
     RadioGroup *const levels_ = new RadioGroup(this, {level0, level1, level2});
     RadioGroup *const conditions_ = new RadioGroup(this, {condition0, condition1});

@@ -20,7 +20,6 @@ TipConfigView {
             ActionButton {
                 control: view.btn_save
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             }
         ]

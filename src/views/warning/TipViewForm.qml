@@ -20,19 +20,16 @@ TipView {
             ActionButton {
                 control: view.btn_add
                 imageSequence: "1"
-                width: 200
                 height: Theme.touch
             },
             ActionButton {
                 control: view.btn_edit
                 imageSequence: "3"
-                width: 200
                 height: Theme.touch
             },
             ActionButton {
                 control: view.btn_delete
                 imageSequence: "2"
-                width: 200
                 height: Theme.touch
             }
         ]

@@ -25,7 +25,6 @@ OrvelRoomConstraintView {
             ActionButton {
                 control: view.bt_save
                 imageSequence: "1"
-                width: 400
             }
         ]
 

@@ -126,6 +126,8 @@ public:
     // The box as a list of none or one, for the layout.
     QQmlListProperty<OrvelLoginOutBox> boxList();
     OrvelLoginOutBox *openBox();
+    // Closes and forgets the box; one that was open reports boxReturned.
+    void dropBox();
 
     // The hourly picture reload; stopped while the wall is left or a box is open.
     void stopPictures();
@@ -154,7 +156,6 @@ private:
     LabelValue *caption(const char *name, const char *text);
     void showItem();
     void colourAlarms();
-    void dropBox();
 
     const QList<LabelValue *> positions_{
         lb_outnet, lb_innet, lb_keepwarm, lb_side, lb_skywin, lb_keepwarm2, lb_extnet1, lb_extnet2};

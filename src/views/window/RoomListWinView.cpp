@@ -36,11 +36,14 @@ void WallTiles::removeFrom(int first)
     std::vector<RoomItemGroup *> gone(tiles_.begin() + first, tiles_.end());
     tiles_.resize(size_t(first));
     endRemoveRows();
+    emit countChanged();
+    // A tile that goes takes its open box with it, and the wall goes on as
+    // when the box is closed.
     for (RoomItemGroup *tile : gone) {
         tile->stopPictures();
+        tile->dropBox();
         tile->deleteLater();
     }
-    emit countChanged();
 }
 
 QSize RoomListWinView::cellFor(double factor)

@@ -25,7 +25,6 @@ AutoMenuView {
             ActionButton {
                 control: view.btn_save
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             },
             // Keeps the save at the bottom left, where other screens' messages point.

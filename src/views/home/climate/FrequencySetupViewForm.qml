@@ -20,13 +20,11 @@ FrequencySetupView {
             ActionButton {
                 control: view.button1
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             },
             ActionButton {
                 control: view.button2
                 imageSequence: "2"
-                width: 320
                 height: Theme.touch
             }
         ]

@@ -27,13 +27,11 @@ TemperatureView {
             ActionButton {
                 control: view.btn_setup
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             },
             ActionButton {
                 control: view.btn_frequency
                 imageSequence: "2"
-                width: 320
                 height: Theme.touch
             }
         ]

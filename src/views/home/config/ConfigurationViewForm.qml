@@ -25,7 +25,6 @@ ConfigurationView {
             ActionButton {
                 control: view.submit_config
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             },
             // Keeps the save at the bottom left, where other screens' messages point.

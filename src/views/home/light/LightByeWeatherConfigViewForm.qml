@@ -17,7 +17,6 @@ LightByeWeatherConfigView {
             ActionButton {
                 control: view.btn_submit
                 imageSequence: "1"
-                width: 400
             }
         ]
 

@@ -16,7 +16,6 @@ LightRuleSetupView {
             ActionButton {
                 control: view.button1
                 imageSequence: "1"
-                width: 400
             }
         ]
 

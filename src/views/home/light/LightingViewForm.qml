@@ -21,17 +21,14 @@ LightingView {
             ActionButton {
                 control: view.button4
                 imageSequence: "2"
-                width: 200
             },
             ActionButton {
                 control: view.button3
                 imageSequence: "3"
-                width: 200
             },
             ActionButton {
                 control: view.button2
                 imageSequence: "1"
-                width: 220
             }
         ]
 

@@ -16,12 +16,10 @@ WSTimeConfigView {
             ActionButton {
                 control: view.button4
                 imageSequence: "2"
-                width: 300
             },
             ActionButton {
                 control: view.button3
                 imageSequence: "1"
-                width: 320
             }
         ]
 

@@ -16,7 +16,6 @@ WSTimeDetailConfigView {
             ActionButton {
                 control: view.btn_submit
                 imageSequence: "1"
-                width: 400
             }
         ]
 

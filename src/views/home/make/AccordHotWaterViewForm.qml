@@ -20,7 +20,6 @@ AccordHotWaterView {
             ActionButton {
                 control: view.true_choose
                 imageSequence: "1"
-                width: 320
                 height: Theme.touch
             }
         ]

@@ -28,12 +28,10 @@ PageFrame {
         ActionButton {
             control: frame.view.bt_delete
             imageSequence: "2"
-            width: 260
         },
         ActionButton {
             control: frame.view.bt_load
             imageSequence: "1"
-            width: 320
         }
     ]
 

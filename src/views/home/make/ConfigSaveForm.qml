@@ -28,7 +28,6 @@ PageFrame {
         ActionButton {
             control: frame.view.bt_save
             imageSequence: "1"
-            width: 400
         }
     ]
 

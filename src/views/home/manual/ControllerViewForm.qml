@@ -31,7 +31,6 @@ ControllerView {
             ActionButton {
                 control: view.pane === 0 ? view.device.start : (view.water ? view.water.start : view.device.start)
                 imageSequence: "3"
-                width: 640
             }
         ]
 

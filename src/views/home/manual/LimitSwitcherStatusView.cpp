@@ -16,10 +16,8 @@ LimitSwitcherStatusView::LimitSwitcherStatusView(QQuickItem *parent)
                 command(option);
         });
     connect(more_button, &ActionValue::triggered, this, [this] {
-        if (refuse())
-            return;
-        for (ActionValue *a : {reset_min, reset_max, recal_min, recal_max})
-            a->setVisible(true);
+        if (!refuse())
+            showAdvanced(true);
     });
     connect(setup_total_time, &ActionValue::triggered, this, &LimitSwitcherStatusView::setupTotalTime);
 }
@@ -32,13 +30,32 @@ QVariantList LimitSwitcherStatusView::readings() const
 QVariantList LimitSwitcherStatusView::actions() const { return objectList({refresh, restore, more_button}); }
 QVariantList LimitSwitcherStatusView::advanced() const
 {
-    return objectList({reset_min, reset_max, recal_min, recal_max});
+    QVariantList out;
+    const std::pair<ActionValue *, LabelValue *> pairs[] = {{reset_min, lb_reset_min},
+        {reset_max, lb_reset_max}, {recal_min, lb_recal_min}, {recal_max, lb_recal_max}};
+    for (const auto &[button, note] : pairs)
+        out << QVariantMap{{QStringLiteral("button"), QVariant::fromValue(button)},
+            {QStringLiteral("note"), QVariant::fromValue(note)}};
+    return out;
+}
+
+LabelValue *LimitSwitcherStatusView::note(const char *name, const char *text)
+{
+    auto *label = new LabelValue(this, name);
+    label->setText(QString::fromUtf8(text));
+    return label;
+}
+
+void LimitSwitcherStatusView::showAdvanced(bool on)
+{
+    for (Value *v : std::initializer_list<Value *>{reset_min, reset_max, recal_min, recal_max, lb_reset_min,
+             lb_reset_max, lb_recal_min, lb_recal_max})
+        v->setVisible(on);
 }
 
 void LimitSwitcherStatusView::created()
 {
-    for (ActionValue *a : {reset_min, reset_max, recal_min, recal_max})
-        a->setVisible(false);
+    showAdvanced(false);
     restore->setEnabled(false);
     showHeader();
     bool ok = false;

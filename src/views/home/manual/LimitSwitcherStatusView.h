@@ -11,6 +11,7 @@ class LimitSwitcherStatusView : public ZoneToolView {
     Q_PROPERTY(LabelValue *title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QVariantList readings READ readings CONSTANT FINAL)
     Q_PROPERTY(QVariantList actions READ actions CONSTANT FINAL)
+    // The four advanced buttons, each with its description: {button, note}.
     Q_PROPERTY(QVariantList advanced READ advanced CONSTANT FINAL)
     Q_PROPERTY(ActionValue *reset_min MEMBER reset_min CONSTANT FINAL)
     Q_PROPERTY(bool timeDriven READ timeDriven NOTIFY timeDrivenChanged FINAL)
@@ -38,6 +39,11 @@ public:
     ActionValue *const reset_max = new ActionValue(this, "reset_max", QStringLiteral("最大位置复位"));
     ActionValue *const recal_min = new ActionValue(this, "recal_min", QStringLiteral("重新标定最小位置"));
     ActionValue *const recal_max = new ActionValue(this, "recal_max", QStringLiteral("重新标定最大位置"));
+    // What each of the four advanced buttons does, shown and hidden with it.
+    LabelValue *const lb_reset_min = note("lb_reset_min", "让控制器复位这个驱动记下的最小位置（起点）");
+    LabelValue *const lb_reset_max = note("lb_reset_max", "让控制器复位这个驱动记下的最大位置（终点）");
+    LabelValue *const lb_recal_min = note("lb_recal_min", "让控制器重新标定这个驱动的最小位置（起点）");
+    LabelValue *const lb_recal_max = note("lb_recal_max", "让控制器重新标定这个驱动的最大位置（终点）");
     ActionValue *const set_to_begin = new ActionValue(this, "set_to_begin", QStringLiteral("设为起点"));
     ActionValue *const set_to_end = new ActionValue(this, "set_to_end", QStringLiteral("设为终点"));
     ActionValue *const setup_total_time
@@ -61,6 +67,8 @@ protected:
     void created() override;
 
 private:
+    LabelValue *note(const char *name, const char *text);
+    void showAdvanced(bool on);
     void command(int option);
     void setupTotalTime();
     bool refuse();

@@ -10,7 +10,7 @@ LimitSwitcherStatusView {
     objectName: "LimitSwitcherStatusView"
 
     PageFrame {
-        title: view.title.text !== "" ? view.title.text : "行程状态"
+        title: view.title.text
         subtitle: view.timeDriven ? "按时间运行" : "按位置传感器运行"
         leading: [
             HeaderAction {
@@ -83,8 +83,8 @@ LimitSwitcherStatusView {
                         }
                     }
                 }
-                // The four travel resets, shown together by "更多"; hidden, the
-                // grid would still keep their height.
+                // The four travel resets with what each does, shown together by
+                // "更多"; hidden, the grid would still keep their height.
                 GridLayout {
                     visible: view.reset_min.visible
                     columns: 2
@@ -95,12 +95,33 @@ LimitSwitcherStatusView {
                     Repeater {
                         model: view.advanced
 
-                        ActionButton {
-                            required property ActionValue modelData
+                        ColumnLayout {
+                            id: advancedItem
 
-                            control: modelData
-                            imageSequence: "2"
+                            required property var modelData
+                            readonly property ActionValue button: modelData.button
+                            readonly property LabelValue note: modelData.note
+
+                            spacing: 6
                             Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
+
+                            ActionButton {
+                                control: advancedItem.button
+                                imageSequence: "2"
+                                Layout.fillWidth: true
+                            }
+                            Text {
+                                objectName: advancedItem.note.name
+                                visible: advancedItem.note.visible
+                                text: advancedItem.note.text
+                                wrapMode: Text.Wrap
+                                font.family: Theme.font
+                                font.pixelSize: Theme.fontSmall
+                                color: Theme.muted
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                            }
                         }
                     }
                 }

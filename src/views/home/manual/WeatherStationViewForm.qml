@@ -20,7 +20,6 @@ WeatherStationView {
             ActionButton {
                 control: view.save_button
                 imageSequence: "1"
-                width: 320
             }
         ]
 
