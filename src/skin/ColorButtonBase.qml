@@ -49,7 +49,8 @@ Item {
 
         anchors.centerIn: parent
         text: button.label
-        color: "#FFFFFF"
+        // Pure green while pressed: white would not read on it.
+        color: ButtonSkins.inkOn(fill.color)
         font.family: Theme.font
         font.pixelSize: Theme.fontBody
     }

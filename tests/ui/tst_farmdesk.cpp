@@ -47,7 +47,8 @@ bool enterHouse(FarmFixture &f, QObject *win, int row, const QString &user, cons
     f.click(QStringLiteral("ent_list_0"));
     if (!QTest::qWaitFor([&] { return houses->rowCount() > row; }, 5000))
         return false;
-    f.click(QStringLiteral("roomlist_%1").arg(row));
+    // A finger resting on the house still chooses it.
+    f.hold(QStringLiteral("roomlist_%1").arg(row));
     f.click(QStringLiteral("btn_choose"));
     f.type(QStringLiteral("usercode"), user);
     f.type(QStringLiteral("password"), password);

@@ -30,7 +30,6 @@ AddControlView {
             ActionButton {
                 control: view.update_control
                 imageSequence: "2"
-                width: 220
             }
         ]
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tendwell.Style
+import Tendwell.Widgets
 import Tendwell.Views.FarmDesk
 
 // A list of the chooser: one label a row, the selected row marked.
@@ -58,7 +59,7 @@ Rectangle {
                 font.pixelSize: Theme.fontBody
                 color: entry.index === entry.rows.selected ? Theme.inverse : (entry.unreachable ? Theme.disabled : Theme.text)
             }
-            TapHandler {
+            Tap {
                 onTapped: entry.rows.choose(entry.index)
             }
         }

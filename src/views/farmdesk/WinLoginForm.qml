@@ -109,7 +109,7 @@ WinLogin {
                         font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
-                    TapHandler {
+                    Tap {
                         onTapped: view.login_windows.trigger()
                     }
                 }

@@ -16,12 +16,10 @@ SetupGPSView {
             ActionButton {
                 control: view.btn_gps
                 imageSequence: "3"
-                width: 280
             },
             ActionButton {
                 control: view.btn_save
                 imageSequence: "1"
-                width: 320
             }
         ]
 

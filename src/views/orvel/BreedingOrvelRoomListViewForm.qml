@@ -29,12 +29,10 @@ BreedingOrvelRoomListView {
             ActionButton {
                 control: view.chgmonitor
                 imageSequence: "2"
-                width: 300
             },
             ActionButton {
                 control: view.bt_usermanager
                 imageSequence: "2"
-                width: 300
             }
         ]
 

@@ -30,25 +30,21 @@ OrvelRoomListView {
                 fillsRow: true
                 control: view.page_up
                 imageSequence: "2"
-                width: 130
             },
             ActionButton {
                 fillsRow: true
                 control: view.chgmonitor
                 imageSequence: "2"
-                width: 190
             },
             ActionButton {
                 fillsRow: true
                 control: view.bt_usermanager
                 imageSequence: "2"
-                width: 210
             },
             ActionButton {
                 fillsRow: true
                 control: view.page_down
                 imageSequence: "2"
-                width: 130
             }
         ]
 

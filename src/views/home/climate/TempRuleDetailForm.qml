@@ -29,42 +29,36 @@ Item {
                 control: popup.detail.temp_detial.btn_add
                 visible: !popup.detail.netPage
                 imageSequence: "1"
-                width: 210
                 height: Theme.touch
             },
             ActionButton {
                 control: popup.detail.temp_detial.btn_update
                 visible: !popup.detail.netPage
                 imageSequence: "2"
-                width: 210
                 height: Theme.touch
             },
             ActionButton {
                 control: popup.detail.temp_detial.btn_delete
                 visible: !popup.detail.netPage
                 imageSequence: "2"
-                width: 210
                 height: Theme.touch
             },
             ActionButton {
                 control: popup.detail.temp_net_config.btn_add
                 visible: popup.detail.netPage
                 imageSequence: "1"
-                width: 210
                 height: Theme.touch
             },
             ActionButton {
                 control: popup.detail.temp_net_config.btn_update
                 visible: popup.detail.netPage
                 imageSequence: "2"
-                width: 210
                 height: Theme.touch
             },
             ActionButton {
                 control: popup.detail.temp_net_config.btn_del
                 visible: popup.detail.netPage
                 imageSequence: "2"
-                width: 210
                 height: Theme.touch
             }
         ]

@@ -21,19 +21,16 @@ WaterJobView {
                 control: view.byTime.button4
                 imageSequence: "2"
                 visible: view.pane === 0
-                width: 260
             },
             ActionButton {
                 control: view.byTime.button3
                 imageSequence: "3"
                 visible: view.pane === 0
-                width: 360
             },
             ActionButton {
                 control: view.byRule.save
                 imageSequence: "3"
                 visible: view.pane === 1
-                width: 640
             }
         ]
 

@@ -33,12 +33,10 @@ AdjustSensorsView {
             ActionButton {
                 control: view.save_point
                 imageSequence: "3"
-                width: 330
             },
             ActionButton {
                 control: view.delete_point
                 imageSequence: "2"
-                width: 290
             }
         ]
 

@@ -25,19 +25,16 @@ TriggerJobConfigView {
             ActionButton {
                 control: view.btn_addnew
                 imageSequence: "3"
-                width: 200
             },
             ActionButton {
                 control: view.btn_edit
                 imageSequence: "1"
                 enabled: view.jobgrid.selected >= 0
-                width: 200
             },
             ActionButton {
                 control: view.btn_inquire
                 imageSequence: "1"
                 enabled: view.jobgrid.selected >= 0
-                width: 200
             }
         ]
 

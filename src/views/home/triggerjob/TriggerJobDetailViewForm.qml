@@ -317,12 +317,10 @@ TriggerJobDetailView {
             ActionButton {
                 control: view.btn_cancel
                 imageSequence: "1"
-                width: 260
             },
             ActionButton {
                 control: view.bt_save
                 imageSequence: "3"
-                width: 360
             }
         ]
 
