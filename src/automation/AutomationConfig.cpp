@@ -3,6 +3,9 @@
 #include "CommonInformation.h"
 #include "NumberText.h"
 
+#include <QSet>
+#include <algorithm>
+
 const QString AutomationConfig::kNotStorable = QStringLiteral("不能含有“^”、“=”或换行");
 
 AutomationConfig::AutomationConfig()
@@ -58,6 +61,45 @@ std::optional<double> AutomationConfig::number(const QString &key) const
     return t.isEmpty() ? 0.0 : t.toDouble();
 }
 
+QList<int> AutomationConfig::entries(const NumberedList &list) const
+{
+    const qint64 first = list.first;
+    const qint64 last = first + size(list) - 1;
+    QList<int> out;
+    if (last < first)
+        return out;
+    const auto holds = [&](int n) {
+        for (const QString &field : list.fields)
+            if (map_->contains(list.key(n, field)))
+                return true;
+        return false;
+    };
+    // Few claimed entries: ask for each. Otherwise walk the keys under the prefix.
+    if ((last - first + 1) * std::max<qint64>(list.fields.size(), 1) <= map_->size()) {
+        for (qint64 n = first; n <= last; ++n)
+            if (holds(int(n)))
+                out << int(n);
+        return out;
+    }
+    const QString head = list.prefix + QLatin1Char('.');
+    QSet<int> found;
+    for (auto it = map_->lowerBound(head); it != map_->cend() && it.key().startsWith(head); ++it) {
+        const QStringView rest = QStringView(it.key()).mid(head.size());
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        if (dot <= 0 || !list.fields.contains(rest.mid(dot + 1)))
+            continue;
+        const QStringView digits = rest.left(dot);
+        bool ok = false;
+        const qint64 n = digits.toLongLong(&ok);
+        // Only the key that the list itself writes for entry n counts.
+        if (ok && n >= first && n <= last && digits == QString::number(n))
+            found.insert(int(n));
+    }
+    out = found.values();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void AutomationConfig::moveEntry(const NumberedList &list, int from, int to)
 {
     for (const QString &field : list.fields)
@@ -76,18 +118,33 @@ void AutomationConfig::deleteEntry(const NumberedList &list, int k)
     const int last = n + list.first - 1;
     if (k < list.first || k > last)
         return;
+    // Only the entries present move: an absent one moves as nothing, and the
+    // place it comes to is emptied by the entry that left it.
+    const QList<int> present = entries(list);
     removeEntry(list, k);
-    for (int i = k + 1; i <= last; ++i)
+    for (qsizetype j = 0; j < present.size(); ++j) {
+        const int i = present[j];
+        if (i <= k)
+            continue;
         moveEntry(list, i, i - 1);
-    removeEntry(list, last);
+        if (j + 1 == present.size() || present[j + 1] != i + 1)
+            removeEntry(list, i);
+    }
     set(list.countKey, QString::number(n - 1));
 }
 
 void AutomationConfig::openEntry(const NumberedList &list, int k)
 {
     const int n = size(list);
-    for (int i = n + list.first - 1; i >= k; --i)
+    const QList<int> present = entries(list);
+    for (qsizetype j = present.size() - 1; j >= 0; --j) {
+        const int i = present[j];
+        if (i < k)
+            break;
         moveEntry(list, i, i + 1);
+        if (j == 0 || present[j - 1] != i - 1)
+            removeEntry(list, i);
+    }
     removeEntry(list, k);
     set(list.countKey, QString::number(n + 1));
 }
