@@ -27,6 +27,12 @@ QString ClimateRules::pointKey(int g, const QString &field)
     return QStringLiteral("rule.1.group.") + QString::number(g) + QLatin1Char('.') + field;
 }
 
+NumberedList ClimateRules::pointList()
+{
+    return {QStringLiteral("rule.1.group"), kGroupSize,
+        QStringList{kStart, kEnd, kRuleSize, kNetSize} + kFrequencyKeys, 1};
+}
+
 NumberedList ClimateRules::entries(int g)
 {
     return {QStringLiteral("rule.1.group.%1.rule").arg(g), pointKey(g, kRuleSize), kEntryFields, 1};

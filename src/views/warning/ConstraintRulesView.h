@@ -44,9 +44,4 @@ protected:
     // Writes the controls into entry n, or into a new last entry when n is 0.
     virtual void write(AutomationConfig &config, int n) = 0;
     void refuse(const QString &text);
-
-private:
-    // The entry that each row shows: rows are made only for entries present.
-    QList<int> entries_;
-    int selectedEntry() const { return entries_.value(data_grid->selected()); }
 };
