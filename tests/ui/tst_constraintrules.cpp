@@ -239,6 +239,8 @@ private slots:
         QCOMPARE(view->data_grid->rowCount(), 4);
         QVERIFY(chooseRow(f, 3));
         QCOMPARE(view->cond_name->text(), QStringLiteral("丁"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintDSViewSparse.png"));
         f.type(QStringLiteral("cond_name"), QStringLiteral("丁二"));
         QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ds.70000.name"), QStringLiteral("丁二"));

@@ -266,6 +266,8 @@ private slots:
         f.tick(2000);
         QTRY_COMPARE(t->datagrid1->rowCount(), 1);
         QCOMPARE(t->datagrid1->text(0, QStringLiteral("end")), QStringLiteral("06:30:00"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/WaterJobFirstOfDay.png"));
 
         // Clear the day: the re-query shows no rows.
         t->button6_clickHandler();
