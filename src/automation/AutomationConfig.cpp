@@ -3,9 +3,6 @@
 #include "CommonInformation.h"
 #include "NumberText.h"
 
-#include <QSet>
-#include <algorithm>
-
 const QString AutomationConfig::kNotStorable = QStringLiteral("不能含有“^”、“=”或换行");
 
 AutomationConfig::AutomationConfig()
@@ -63,41 +60,7 @@ std::optional<double> AutomationConfig::number(const QString &key) const
 
 QList<int> AutomationConfig::entries(const NumberedList &list) const
 {
-    const qint64 first = list.first;
-    const qint64 last = first + size(list) - 1;
-    QList<int> out;
-    if (last < first)
-        return out;
-    const auto holds = [&](int n) {
-        for (const QString &field : list.fields)
-            if (map_->contains(list.key(n, field)))
-                return true;
-        return false;
-    };
-    // Few claimed entries: ask for each. Otherwise walk the keys under the prefix.
-    if ((last - first + 1) * std::max<qint64>(list.fields.size(), 1) <= map_->size()) {
-        for (qint64 n = first; n <= last; ++n)
-            if (holds(int(n)))
-                out << int(n);
-        return out;
-    }
-    const QString head = list.prefix + QLatin1Char('.');
-    QSet<int> found;
-    for (auto it = map_->lowerBound(head); it != map_->cend() && it.key().startsWith(head); ++it) {
-        const QStringView rest = QStringView(it.key()).mid(head.size());
-        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
-        if (dot <= 0 || !list.fields.contains(rest.mid(dot + 1)))
-            continue;
-        const QStringView digits = rest.left(dot);
-        bool ok = false;
-        const qint64 n = digits.toLongLong(&ok);
-        // Only the key that the list itself writes for entry n counts.
-        if (ok && n >= first && n <= last && digits == QString::number(n))
-            found.insert(int(n));
-    }
-    out = found.values();
-    std::sort(out.begin(), out.end());
-    return out;
+    return presentEntries(*map_, list.prefix, list.fields, list.first, qint64(list.first) + size(list) - 1);
 }
 
 void AutomationConfig::moveEntry(const NumberedList &list, int from, int to)
