@@ -696,26 +696,35 @@ QStringList jobDays(const Zone &zone, const QString &valve, const QString &month
     return days;
 }
 
-// 13: the job table of a valve on a day and the month's days with jobs.
+// A variable field as the controller writes it: the byte length in `digits`
+// decimal digits, then the bytes.
+QByteArray lengthPrefixed(int digits, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return QByteArray::number(bytes.size()).rightJustified(digits, '0') + bytes;
+}
+
+// 13: the job table of a valve on a day and the month's days with jobs:
+// "013", the job text behind four length digits (0000 for a day without jobs),
+// the count of days behind one length digit, and the days as "YYYYMMDD".
 QByteArray queryWaterJobs(MessageCall &c)
 {
     c.in.take("messageCode");
     Zone *zone = c.house->zone(c.in.take("serial").toInt());
     const QString valve = c.in.take("water_code");
     const QString date = c.in.take("date8");
-    MessageWriter w;
-    w.put("messageCode", 13);
-    if (!zone)
-        return w.put("lllldata", QString("")).put("size", 0).text();
     QString text;
-    const auto jobs = zone->waterJobs.value(waterKey(valve, date));
-    for (auto it = jobs.constBegin(); it != jobs.constEnd(); ++it)
-        text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('^');
-    const QStringList days = jobDays(*zone, valve, date.left(6));
-    w.put("lllldata", text).put("size", days.size());
+    QStringList days;
+    if (zone) {
+        const auto jobs = zone->waterJobs.value(waterKey(valve, date));
+        for (auto it = jobs.constBegin(); it != jobs.constEnd(); ++it)
+            text += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('^');
+        days = jobDays(*zone, valve, date.left(6));
+    }
+    QByteArray out = "013" + lengthPrefixed(4, text) + lengthPrefixed(1, QString::number(days.size()));
     for (const QString &d : days)
-        w.put("date8", d);
-    return w.text();
+        out += d.toLatin1();
+    return out;
 }
 
 // 14: carries out one of the five operations on a valve's jobs at once.
@@ -729,12 +738,9 @@ QByteArray updateWaterJobs(MessageCall &c)
     const int type = c.in.take("type").toInt();
     const int period = c.in.take("period").toInt();
     const int copies = c.in.take("copyTimes").toInt();
+    // "014", the two-digit code and the controller's text behind four length digits.
     const auto reply = [](bool ok, const QString &text) {
-        return MessageWriter()
-            .put("messageCode", 14)
-            .put("responseCode", ok ? QStringLiteral("00") : QStringLiteral("01"))
-            .put("lllldata", text)
-            .text();
+        return QByteArray("014") + (ok ? "00" : "01") + lengthPrefixed(4, text);
     };
     const QDate day = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     if (!zone || !day.isValid())

@@ -58,6 +58,11 @@ std::optional<double> AutomationConfig::number(const QString &key) const
     return t.isEmpty() ? 0.0 : t.toDouble();
 }
 
+QList<int> AutomationConfig::entries(const NumberedList &list) const
+{
+    return presentEntries(*map_, list.prefix, list.fields, list.first, qint64(list.first) + size(list) - 1);
+}
+
 void AutomationConfig::moveEntry(const NumberedList &list, int from, int to)
 {
     for (const QString &field : list.fields)
@@ -76,18 +81,33 @@ void AutomationConfig::deleteEntry(const NumberedList &list, int k)
     const int last = n + list.first - 1;
     if (k < list.first || k > last)
         return;
+    // Only the entries present move: an absent one moves as nothing, and the
+    // place it comes to is emptied by the entry that left it.
+    const QList<int> present = entries(list);
     removeEntry(list, k);
-    for (int i = k + 1; i <= last; ++i)
+    for (qsizetype j = 0; j < present.size(); ++j) {
+        const int i = present[j];
+        if (i <= k)
+            continue;
         moveEntry(list, i, i - 1);
-    removeEntry(list, last);
+        if (j + 1 == present.size() || present[j + 1] != i + 1)
+            removeEntry(list, i);
+    }
     set(list.countKey, QString::number(n - 1));
 }
 
 void AutomationConfig::openEntry(const NumberedList &list, int k)
 {
     const int n = size(list);
-    for (int i = n + list.first - 1; i >= k; --i)
+    const QList<int> present = entries(list);
+    for (qsizetype j = present.size() - 1; j >= 0; --j) {
+        const int i = present[j];
+        if (i < k)
+            break;
         moveEntry(list, i, i + 1);
+        if (j == 0 || present[j - 1] != i - 1)
+            removeEntry(list, i);
+    }
     removeEntry(list, k);
     set(list.countKey, QString::number(n + 1));
 }

@@ -68,6 +68,10 @@ public:
     // The number a new last entry takes; the count rises to it.
     int appendEntry(const NumberedList &list);
     int size(const NumberedList &list) const { return count(list.countKey); }
+    // The entries within the count that hold at least one of the list's fields,
+    // ascending. A count is only a claim: the keys present bound the work, so an
+    // absurd count costs no more than the entries that exist.
+    QList<int> entries(const NumberedList &list) const;
 
     // Whether a text can stand in the configuration's text form, which has no escaping.
     static bool storable(const QString &text);

@@ -27,6 +27,12 @@ QString ClimateRules::pointKey(int g, const QString &field)
     return QStringLiteral("rule.1.group.") + QString::number(g) + QLatin1Char('.') + field;
 }
 
+NumberedList ClimateRules::pointList()
+{
+    return {QStringLiteral("rule.1.group"), kGroupSize,
+        QStringList{kStart, kEnd, kRuleSize, kNetSize} + kFrequencyKeys, 1};
+}
+
 NumberedList ClimateRules::entries(int g)
 {
     return {QStringLiteral("rule.1.group.%1.rule").arg(g), pointKey(g, kRuleSize), kEntryFields, 1};
@@ -40,9 +46,9 @@ NumberedList ClimateRules::nets(int g)
 void ClimateRules::removePoint(int g)
 {
     const NumberedList e = entries(g), n = nets(g);
-    for (int r = config_.size(e); r >= 1; --r)
+    for (int r : config_.entries(e))
         config_.removeEntry(e, r);
-    for (int k = config_.size(n); k >= 1; --k)
+    for (int k : config_.entries(n))
         config_.removeEntry(n, k);
     for (const QString &f : kFrequencyKeys)
         config_.remove(pointKey(g, f));
@@ -234,7 +240,7 @@ QVector<ClimateRules::NetRow> ClimateRules::readNets(int g) const
 {
     const NumberedList list = nets(g);
     QVector<NetRow> rows;
-    for (int k = 1; k <= config_.size(list); ++k) {
+    for (int k : config_.entries(list)) {
         NetRow row;
         for (const QString &f : kNetFields)
             row << config_.value(list.key(k, f));
@@ -246,7 +252,7 @@ QVector<ClimateRules::NetRow> ClimateRules::readNets(int g) const
 void ClimateRules::writeNets(int g, const QVector<NetRow> &rows)
 {
     const NumberedList list = nets(g);
-    for (int k = config_.size(list); k >= 1; --k)
+    for (int k : config_.entries(list))
         config_.removeEntry(list, k);
     config_.set(list.countKey, QString::number(rows.size()));
     for (int k = 1; k <= rows.size(); ++k)

@@ -16,6 +16,8 @@ public:
     static const QStringList kNetFields;
 
     static QString pointKey(int g, const QString &field);
+    // The time points as a numbered list, by the keys of their own.
+    static NumberedList pointList();
     static NumberedList entries(int g);
     static NumberedList nets(int g);
 

@@ -129,8 +129,7 @@ void ShadingRules::read(
     const AutomationConfig &config, const NumberedList &list, const HouseTypeString &names)
 {
     rules.clear();
-    const int n = config.count(list.countKey);
-    for (int i = 1; i <= n; ++i) {
+    for (int i : config.entries(list)) {
         ShadingRule r;
         r.lux = config.text(list.key(i, QStringLiteral("lux")));
         const QString id = config.text(list.key(i, QStringLiteral("id")));
@@ -145,8 +144,7 @@ void ShadingRules::read(
 
 void ShadingRules::write(AutomationConfig &config, const NumberedList &list) const
 {
-    const int old = config.count(list.countKey);
-    for (int i = 1; i <= old; ++i)
+    for (int i : config.entries(list))
         config.removeEntry(list, i);
     config.set(list.countKey, QString::number(rules.size()));
     for (int i = 0; i < rules.size(); ++i) {
@@ -177,8 +175,7 @@ QString start(const AutomationConfig &config, int n)
 void removeEntry(AutomationConfig &config, int n)
 {
     const NumberedList rules = ShadingRules::timeEntryList(n);
-    const int count = config.count(rules.countKey);
-    for (int m = 1; m <= count; ++m)
+    for (int m : config.entries(rules))
         config.removeEntry(rules, m);
     config.remove(rules.countKey);
     config.removeEntry(entries(), n);
@@ -270,9 +267,8 @@ namespace PeriodList {
 QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields)
 {
     QList<QStringList> out;
-    const int n = config.count(prefix + QStringLiteral(".size"));
     const NumberedList list = NumberedList::of(prefix, fields, 0);
-    for (int i = 0; i < n; ++i) {
+    for (int i : config.entries(list)) {
         QStringList entry;
         for (const QString &f : fields)
             entry << config.text(list.key(i, f));

@@ -289,3 +289,38 @@ bool Properties::writeFile(const QString &name, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(*path).absolutePath());
     return WholeFile::write(*path, bytes);
 }
+
+QList<int> presentEntries(
+    const PropertyMap &map, const QString &prefix, const QStringList &fields, qint64 first, qint64 last)
+{
+    QList<int> out;
+    if (last < first)
+        return out;
+    const QString head = prefix + QLatin1Char('.');
+    const auto key = [&](qint64 n, const QString &field) {
+        return head + QString::number(n) + QLatin1Char('.') + field;
+    };
+    // Few claimed entries: ask for each. Otherwise walk the keys under the prefix.
+    if ((last - first + 1) * std::max<qint64>(fields.size(), 1) <= map.size()) {
+        for (qint64 n = first; n <= last; ++n)
+            if (std::any_of(fields.cbegin(), fields.cend(),
+                    [&](const QString &f) { return map.contains(key(n, f)); }))
+                out << int(n);
+        return out;
+    }
+    for (auto it = map.lowerBound(head); it != map.cend() && it.key().startsWith(head); ++it) {
+        const QStringView rest = QStringView(it.key()).mid(head.size());
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        if (dot <= 0 || !fields.contains(rest.mid(dot + 1)))
+            continue;
+        const QStringView digits = rest.left(dot);
+        bool ok = false;
+        const qint64 n = digits.toLongLong(&ok);
+        // Only the key that the list itself writes for entry n counts.
+        if (ok && n >= first && n <= last && digits == QString::number(n))
+            out << int(n);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}

@@ -20,6 +20,12 @@ struct PropertiesText {
     static PropertyMapPtr map(const QStringList &lines);
 };
 
+// The entries n from `first` to `last` of a numbered list <prefix>.<n>.<field>
+// that hold at least one of the fields, ascending. The keys present bound the
+// work, so a count claiming far more entries than exist costs nothing more.
+QList<int> presentEntries(
+    const PropertyMap &map, const QString &prefix, const QStringList &fields, qint64 first, qint64 last);
+
 // A set of key=value lines, as text joined by "^", as a map, and as a file of
 // the configuration folder joined by newlines.
 class Properties {

@@ -7,13 +7,16 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 struct HostState {
     QString address = QStringLiteral("127.0.0.1");
     qint64 port = 3550;
     std::unique_ptr<Communication> comm;
-    // Connections that were replaced still answer the messages outstanding on them.
+    // Forgotten connections that still carry calls: each answers them and goes
+    // once its last call has ended, so that entering houses and coming back
+    // does not keep one connection, with its service description, per visit.
     std::vector<std::unique_ptr<Communication>> retired;
     std::optional<QString> cloudAddress;
 };
@@ -27,10 +30,29 @@ void captureCloud()
     if (!host().cloudAddress)
         host().cloudAddress = CommonInformation::get().orvelAddr();
 }
+// Frees a forgotten connection once nothing runs on it any more: it may be
+// forgotten from inside the handler of its own last reply.
+void release(Communication *comm)
+{
+    auto &retired = host().retired;
+    const auto it = std::find_if(
+        retired.begin(), retired.end(), [comm](const auto &held) { return held.get() == comm; });
+    if (it == retired.end())
+        return;
+    it->release();
+    retired.erase(it);
+    comm->deleteLater();
+}
 void forget()
 {
-    if (host().comm)
-        host().retired.push_back(std::move(host().comm));
+    if (!host().comm)
+        return;
+    Communication *comm = host().comm.get();
+    host().retired.push_back(std::move(host().comm));
+    if (comm->outstanding() == 0)
+        release(comm);
+    else
+        QObject::connect(comm, &Communication::idle, comm, [comm] { release(comm); });
 }
 
 // Calls outstanding on a service. One that was replaced goes as soon as its
@@ -138,17 +160,23 @@ void Communication::sendline(
     QPointer<QObject> alive(context);
     const bool hasContext = context != nullptr;
     const QPointer<SoapService> service(service_);
+    const QPointer<Communication> self(this);
     service_->setProperty(kCalls, service_->property(kCalls).toInt() + 1);
-    auto deliver = [service, alive, hasContext, callback = std::move(callback)](const QString &text) {
+    ++outstanding_;
+    auto deliver = [self, service, alive, hasContext, callback = std::move(callback)](const QString &text) {
         callEnded(service);
+        if (self)
+            self->callDone();
         if (!callback || (hasContext && !alive))
             return;
         // The first character is the server's own; what follows is the reply.
         const qsizetype skip = text.isEmpty() ? 0 : (text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
         callback(QStringView(text).mid(skip).toUtf8());
     };
-    auto fail = [service, alive, hasContext, failed = std::move(failed)](const QString &) {
+    auto fail = [self, service, alive, hasContext, failed = std::move(failed)](const QString &) {
         callEnded(service);
+        if (self)
+            self->callDone();
         if (failed && (!hasContext || alive))
             failed();
     };
@@ -158,6 +186,12 @@ void Communication::sendline(
             QStringLiteral("requestRemote"), {portText_, body}, std::move(deliver), std::move(fail));
     else
         service_->call(QStringLiteral("request"), {body}, std::move(deliver), std::move(fail));
+}
+
+void Communication::callDone()
+{
+    if (--outstanding_ == 0)
+        emit idle();
 }
 
 void HostConnection::setServerip(const QString &address)
@@ -198,3 +232,5 @@ Communication *HostConnection::getComm()
 }
 
 void HostConnection::reset() { host() = HostState{}; }
+
+int HostConnection::forgottenCount() { return int(host().retired.size()); }

@@ -34,18 +34,26 @@ public:
     qint64 port() const { return port_; }
     bool relayed() const { return access_orvel_; }
     bool connected() const { return connected_; }
+    // Calls sent on this connection that have neither answered nor failed.
+    int outstanding() const { return outstanding_; }
 
     // Runs the network-change guard; true when it tripped.
     static bool networkChanged();
 
+signals:
+    // The last outstanding call has answered or failed.
+    void idle();
+
 private:
     void load(const QString &address, qint64 port);
+    void callDone();
 
     QString address_;
     qint64 port_;
     QString portText_;
     bool access_orvel_ = false;
     bool connected_ = false;
+    int outstanding_ = 0;
     SoapService *service_ = nullptr;
 };
 
@@ -59,4 +67,6 @@ public:
     static Communication *getComm();
     // Back to the initial state: 127.0.0.1, port 3550, no connection.
     static void reset();
+    // Forgotten connections not yet freed: those still carrying calls.
+    static int forgottenCount();
 };

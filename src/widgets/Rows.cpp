@@ -42,9 +42,16 @@ void TextRows::reset(QList<QStringList> rows, QList<bool> checked)
     rows_ = std::move(rows);
     checked_ = std::move(checked);
     checked_.resize(rows_.size());
+    entries_.clear();
     selected_ = -1;
     endResetModel();
     emit selectedChanged();
+}
+
+void TextRows::resetEntries(QList<QStringList> rows, QList<int> entries)
+{
+    reset(std::move(rows));
+    entries_ = std::move(entries);
 }
 
 void TextRows::removeRow(int row)
@@ -54,6 +61,8 @@ void TextRows::removeRow(int row)
     beginRemoveRows({}, row, row);
     rows_.removeAt(row);
     checked_.removeAt(row);
+    if (row < entries_.size())
+        entries_.removeAt(row);
     endRemoveRows();
     if (selected_ == row)
         selected_ = -1;

@@ -52,7 +52,15 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void reset(QList<QStringList> rows, QList<bool> checked = {});
+    // The rows of a numbered list that shows only the entries present, with
+    // the entry that each row shows.
+    void resetEntries(QList<QStringList> rows, QList<int> entries);
     void removeRow(int row);
+    // The entry that a row shows: the row's place counted from 1, unless the
+    // rows came with their entries.
+    int entry(int row) const { return row >= 0 && row < entries_.size() ? entries_[row] : row + 1; }
+    int selectedEntry() const { return entry(selected_); }
+    const QList<int> &entries() const { return entries_; }
     QString text(int row, const QString &column) const;
     const QList<QStringList> &rows() const { return rows_; }
 
@@ -76,6 +84,7 @@ private:
     QStringList columns_;
     QList<QStringList> rows_;
     QList<bool> checked_;
+    QList<int> entries_;
     int selected_ = -1;
     int shown_ = -1;
 };

@@ -3,6 +3,7 @@
 //   build/bin/tendwell-bench            all sections
 //   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall)
 #include "CommonInformation.h"
+#include "Communication.h"
 #include "Device.h"
 #include "FarmFixture.h"
 #include "HistoryChart.h"
@@ -398,6 +399,75 @@ void views()
     report("sign-in requests alive after a day of refreshes", alive, "", 1);
 }
 
+// Memory over 2,000 entries into a cloud house and returns to the cloud list,
+// each through the stand-in: every switch points the shared connection at
+// another server, and none may keep the connection it left.
+void houseEntries()
+{
+    std::printf("Memory: 2,000 house entries and returns to the cloud list\n");
+    FarmFixture f(QStringLiteral("127.0.252"));
+    if (!f.started) {
+        std::printf("  the stand-in could not start\n");
+        ++misses;
+        return;
+    }
+    f.start();
+    if (!f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024"))) {
+        std::printf("  the cloud sign-in did not land\n");
+        ++misses;
+        return;
+    }
+    int stuck = 0;
+    const auto reach = [&](const char *kind) {
+        if (QTest::qWaitFor([&] { return f.kind() == QLatin1String(kind); }, 3000))
+            return true;
+        ++stuck;
+        return false;
+    };
+    const auto roundTrip = [&] {
+        if (!QTest::qWaitFor([&] { return f.find(QStringLiteral("row0")) != nullptr; }, 3000)) {
+            ++stuck;
+            return;
+        }
+        QMetaObject::invokeMethod(f.view(), "all_room_list_clickHandler", Q_ARG(int, 0));
+        if (!reach("OrvelLoginRoomView"))
+            return;
+        f.type(QStringLiteral("password"), QStringLiteral("lvye01"));
+        f.click(QStringLiteral("bt_login"));
+        if (!reach("RoomListView"))
+            return;
+        // The zone list's first answer takes its loading notice away.
+        f.tick(300);
+        if (!QTest::qWaitFor([&] { return !f.popup(QStringLiteral("MessageBox")); }, 3000))
+            ++stuck;
+        f.click(QStringLiteral("enter_roomlist"));
+        reach("OrvelRoomListView");
+    };
+    const auto run = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            roundTrip();
+            f.farm.clearHeard();
+            f.tick(0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    run(200);
+    f.app->engine()->collectGarbage();
+    const qint64 before = residentKb();
+    run(2000);
+    f.app->engine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 after = residentKb();
+    std::printf("  resident memory %lld KiB before, %lld KiB after; %d steps did not land; "
+                "%d forgotten connections still held\n",
+        static_cast<long long>(before), static_cast<long long>(after), stuck,
+        HostConnection::forgottenCount());
+    if (stuck)
+        ++misses;
+    report("memory growth over 2,000 house entries and returns",
+        100.0 * double(after - before) / double(before), "%", 5);
+}
+
 // The monitoring wall with 200 tiles: one refresh's answer shown, and memory
 // over many refreshes through the stand-in.
 void wall()
@@ -538,6 +608,8 @@ int main(int argc, char **argv)
         scaling();
     if (only.isEmpty() || only == "views" || only == "memory")
         views();
+    if (only.isEmpty() || only == "memory")
+        houseEntries();
     if (only.isEmpty() || only == "wall")
         wall();
     std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");

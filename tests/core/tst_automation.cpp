@@ -152,6 +152,33 @@ private slots:
         QCOMPARE(empty.text(QStringLiteral("z.size")), QStringLiteral("1"));
     }
 
+    // A count is only a claim: entries are those present within it, and moves
+    // over an absurd count touch only them, exactly as a move over every place would.
+    void listsOfAbsurdCounts()
+    {
+        const NumberedList l
+            = NumberedList::of(QStringLiteral("l"), {QStringLiteral("a"), QStringLiteral("b")});
+        AutomationConfig c
+            = ConfigText::of(QStringLiteral("l.size=2000000000^l.1.a=x^l.2.b=y^l.4.a=z^l.5.a=w^l.04.a=no^l.x."
+                                            "a=no^l.3.c=no^l.2000000001.a=out"));
+        QCOMPARE(c.entries(l), (QList<int>{1, 2, 4, 5}));
+        c.deleteEntry(l, 2);
+        QCOMPARE(ConfigText::below(c, QStringLiteral("l")),
+            QStringLiteral(
+                "l.04.a=no^l.1.a=x^l.2000000001.a=out^l.3.a=z^l.3.c=no^l.4.a=w^l.size=1999999999^l.x.a=no"));
+        c.openEntry(l, 1);
+        QCOMPARE(c.entries(l), (QList<int>{2, 4, 5}));
+        QCOMPARE(c.text(QStringLiteral("l.2.a")), QStringLiteral("x"));
+        QCOMPARE(c.text(QStringLiteral("l.4.a")), QStringLiteral("z"));
+        QCOMPARE(c.text(QStringLiteral("l.size")), QStringLiteral("2000000000"));
+        // Entries beyond the count are not the list's.
+        AutomationConfig few = ConfigText::of(QStringLiteral("l.size=3^l.1.a=x^l.3.b=y^l.4.a=beyond"));
+        QCOMPARE(few.entries(l), (QList<int>{1, 3}));
+        const NumberedList zero = NumberedList::of(QStringLiteral("z"), {QStringLiteral("a")}, 0);
+        QCOMPARE(
+            ConfigText::of(QStringLiteral("z.size=99999^z.0.a=x^z.7.a=y")).entries(zero), (QList<int>{0, 7}));
+    }
+
     void storableText()
     {
         QVERIFY(AutomationConfig::storable(QStringLiteral("1号风机")));

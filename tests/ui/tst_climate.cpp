@@ -222,6 +222,39 @@ private slots:
         QVERIFY(!f.popup(kBox));
     }
 
+    // Counts far beyond the keys present list only the points and entries that
+    // exist, and each row opens its own.
+    void absurdCountsListTheEntriesPresent()
+    {
+        FarmFixture f(QStringLiteral("127.0.145"));
+        QVERIFY(openList(f, [](PropertyMap &m) {
+            for (const QString &k : m.keys())
+                if (k.startsWith(QStringLiteral("rule.1.")))
+                    m.remove(k);
+            const auto put
+                = [&](const char *k, const char *v) { m.insert(QLatin1String(k), QLatin1String(v)); };
+            put("rule.1.dev", "1");
+            put("rule.1.groupsize", "100000");
+            put("rule.1.group.1.start", "00:00:00");
+            put("rule.1.group.1.end", "00:00:00");
+            put("rule.1.group.1.rule.size", "0");
+            put("rule.1.group.5000.start", "12:00:00");
+            put("rule.1.group.5000.end", "00:00:00");
+            put("rule.1.group.5000.rule.size", "2000000000");
+            put("rule.1.group.5000.rule.3.value", "250");
+            put("rule.1.group.5000.rule.3.dev", "");
+        }));
+        QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")), (QStringList{"00:00:00", "12:00:00"}));
+        QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 1));
+        QCOMPARE(column(f, "ruleData", QStringLiteral("temp")), QStringList{"25"});
+        QVERIFY(f.tap(QStringLiteral("btn_setup")));
+        QTRY_VERIFY(f.find(QStringLiteral("TempRuleDetailView")));
+        auto *page = qobject_cast<TemperatureView *>(f.view())->ruleDetail()->temp_detial;
+        QCOMPARE(page->datagrid2->rowCount(), 1);
+        page->datagrid2->choose(0);
+        QCOMPARE(page->temp_value->text(), QStringLiteral("25"));
+    }
+
     void temperatureEntriesInThePopup()
     {
         FarmFixture f(QStringLiteral("127.0.101"));

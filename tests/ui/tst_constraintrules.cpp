@@ -225,6 +225,40 @@ private slots:
         QCOMPARE(view->data_grid->rowCount(), 0);
     }
 
+    // A count far beyond the entries present lists only those, and each row
+    // works on its own entry.
+    void absurdCountListsTheEntriesPresent()
+    {
+        FarmFixture f(QStringLiteral("127.0.146"));
+        QVERIFY(openTab(f, QStringLiteral("interlock"), [](PropertyMap &m) {
+            threeInterlocks(m);
+            m.insert(QStringLiteral("constraint.ds.size"), QStringLiteral("100000"));
+            m.insert(QStringLiteral("constraint.ds.70000.name"), QStringLiteral("丁"));
+        }));
+        auto *view = qobject_cast<ConstraintDSView *>(f.find(QStringLiteral("ConstraintDSView")));
+        QCOMPARE(view->data_grid->rowCount(), 4);
+        QVERIFY(chooseRow(f, 3));
+        QCOMPARE(view->cond_name->text(), QStringLiteral("丁"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintDSViewSparse.png"));
+        f.type(QStringLiteral("cond_name"), QStringLiteral("丁二"));
+        QVERIFY(f.tap(QStringLiteral("btn_update")));
+        QCOMPARE(at("constraint.ds.70000.name"), QStringLiteral("丁二"));
+        QVERIFY(chooseRow(f, 1));
+        QVERIFY(f.tap(QStringLiteral("btn_delete")));
+        QCOMPARE(at("constraint.ds.size"), QStringLiteral("99999"));
+        QCOMPARE(at("constraint.ds.2.name"), QStringLiteral("丙"));
+        QCOMPARE(at("constraint.ds.69999.name"), QStringLiteral("丁二"));
+        QVERIFY(!has("constraint.ds.70000.name") && !has("constraint.ds.3.name"));
+        QCOMPARE(view->data_grid->rowCount(), 3);
+        // An add takes the place after the count, and shows.
+        f.type(QStringLiteral("cond_name"), QStringLiteral("戊"));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
+        QCOMPARE(at("constraint.ds.100000.name"), QStringLiteral("戊"));
+        QCOMPARE(view->data_grid->rowCount(), 4);
+        QCOMPARE(view->data_grid->text(3, QStringLiteral("name")), QStringLiteral("戊"));
+    }
+
     void weatherRulesAddWithExactTenths()
     {
         FarmFixture f(QStringLiteral("127.0.178"));

@@ -65,12 +65,25 @@ private slots:
         QCOMPARE(t.jobs.size(), 3);
         QCOMPARE(t.days, (QStringList{QStringLiteral("05"), QStringLiteral("12")}));
         QCOMPARE(t.text().count(QLatin1Char('^')), 3);
-        t = QueryWaterJobMessage::read("013000010");
-        QVERIFY(t.whole);
-        QVERIFY(t.jobs.isEmpty() && t.days.isEmpty());
+        // Fields that the reply lacks read as empty: no jobs, no days, or an empty
+        // entry for each announced day that is missing.
+        const struct {
+            const char *reply;
+            QStringList days;
+        } short_[] = {{"013000010", {}}, {"013", {}}, {"0130000", {}}, {"", {}},
+            {"01300001220240105", {QStringLiteral("05"), QString("")}}};
+        for (const auto &c : short_) {
+            t = QueryWaterJobMessage::read(c.reply);
+            QVERIFY2(t.whole, c.reply);
+            QVERIFY2(t.jobs.isEmpty(), c.reply);
+            QCOMPARE(t.days, c.days);
+        }
+        // A reply cut inside a field is no table to send back.
         QVERIFY(!QueryWaterJobMessage::read("013003620240105").whole);
         QVERIFY(!QueryWaterJobMessage::read("013000022024010").whole);
-        QVERIFY(WaterJobTable().text().isEmpty());
+        QVERIFY(!QueryWaterJobMessage::read("01300").whole);
+        // The empty table travels as a present, empty text.
+        QVERIFY(WaterJobTable().text().isEmpty() && !WaterJobTable().text().isNull());
 
         auto runtime = std::make_shared<PropertyMap>();
         runtime->insert(QStringLiteral("07.status"), QStringLiteral("2"));
@@ -209,6 +222,84 @@ private slots:
         t->begin->hour->setText({});
         t->button3_clickHandler();
         QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("游客没有权限操作"));
+    }
+
+    void emptyDays()
+    {
+        FarmFixture f(QStringLiteral("127.0.147"));
+        QVERIFY(f.signInToFirstZone());
+        auto *v = openWater(f);
+        QVERIFY(v);
+        auto *t = v->byTime;
+        const standin::Zone &zone = f.farm.farm().houses[0].zones[0];
+        const QString serial = CommonInformation::get().serial();
+        const auto head = [&](const char *date) {
+            return QStringLiteral("014") + QString::number(serial.size()) + serial + QStringLiteral("02")
+                + QLatin1String(date);
+        };
+        const auto ok = [&] {
+            QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
+            f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        };
+        const auto setTimes = [&](const char *from, const char *to) {
+            const QStringList a = QString::fromLatin1(from).split(QLatin1Char(':'));
+            const QStringList b = QString::fromLatin1(to).split(QLatin1Char(':'));
+            t->begin->hour->setText(a[0]);
+            t->begin->minute->setText(a[1]);
+            t->begin->second->setText(a[2]);
+            t->end->hour->setText(b[0]);
+            t->end->minute->setText(b[1]);
+            t->end->second->setText(b[2]);
+        };
+
+        // A day without jobs answers the empty job text; its first job can be added.
+        QVERIFY(f.click(QStringLiteral("water02")));
+        QTRY_COMPARE(f.farm.heard(13).size(), 1);
+        QCOMPARE(f.farm.heard(13)[0].reply.mid(1, 7), QStringLiteral("0130000"));
+        setTimes("6:0:0", "6:30:0");
+        QTest::qWait(100); // the answer reaches the screen
+        t->button3_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 1);
+        QCOMPARE(f.farm.heard(14)[0].message.left(head("20260601").size() + 4), head("20260601") + "0051");
+        QVERIFY(f.farm.heard(14)[0].message.endsWith(QStringLiteral("job.size=1^11010")));
+        ok();
+        f.tick(2000);
+        QTRY_COMPARE(t->datagrid1->rowCount(), 1);
+        QCOMPARE(t->datagrid1->text(0, QStringLiteral("end")), QStringLiteral("06:30:00"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/WaterJobFirstOfDay.png"));
+
+        // Clear the day: the re-query shows no rows.
+        t->button6_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 2);
+        ok();
+        QVERIFY(!zone.waterJobs.contains(QStringLiteral("02|20260601")));
+        f.tick(2000);
+        QTRY_COMPARE(t->datagrid1->rowCount(), 0);
+        // Clearing it again sends the empty table as the length 0000 before the operation.
+        t->button6_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 3);
+        QCOMPARE(f.farm.heard(14)[2].message,
+            head("20260601")
+                + QStringLiteral("0000"
+                                 "5"
+                                 "10"
+                                 "10"));
+        ok();
+
+        // A reply that ends after its code reads as a day without jobs or days.
+        f.farm.addRule(standin::ReplyRule{
+            .kind = standin::ReplyRule::ErrorText, .code = 13, .times = 0, .text = QStringLiteral("013")});
+        t->dateChanged(QStringLiteral("20260603"));
+        QTRY_COMPARE(f.farm.heard(13).last().message.right(8), QStringLiteral("20260603"));
+        QTest::qWait(100);
+        setTimes("7:0:0", "7:15:0");
+        t->button3_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), 4);
+        QCOMPARE(f.farm.heard(14)[3].message.left(head("20260603").size() + 4), head("20260603") + "0051");
+        ok();
+        QCOMPARE(zone.waterJobs.value(QStringLiteral("02|20260603")).value(QStringLiteral("job.1.start")),
+            QStringLiteral("07:00:00"));
     }
 
     void soilRules()

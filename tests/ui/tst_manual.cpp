@@ -410,6 +410,35 @@ private slots:
             + QStringLiteral("/screens/AdjustSensorsView-captions.png"));
     }
 
+    // A point count far beyond the points present lists those present, and
+    // each row deletes its own point.
+    void sensorCorrectionAbsurdCount()
+    {
+        FarmFixture f(QStringLiteral("127.0.144"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &zone = f.farm.farm().houses[0].zones[0];
+        CommonInformation::get().setSerial(QString::number(zone.serial));
+        zone.zoneCorrections = QStringLiteral("temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                                              "temperature.4.colvalue=300^temperature.4.corvalue=10^"
+                                              "temperature.size=2000000000");
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.view()->property("points").toList().size(), 2);
+        auto *view = f.view();
+        auto *second = view->property("points").toList().value(1).value<LabelValue *>();
+        QCOMPARE(second->text(), QStringLiteral("30"));
+        second->tap();
+        QCOMPARE(view->property("cor_value").value<NumberInput *>()->text(), QStringLiteral("1"));
+        // Deleting point 1 moves point 4 down to 3.
+        view->property("points").toList().value(0).value<LabelValue *>()->tap();
+        QVERIFY(f.click(QStringLiteral("delete_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), 2);
+        QVERIFY(f.farm.heard(18)[1].message.contains(QStringLiteral(
+            "temperature.3.colvalue=300^temperature.3.corvalue=10^temperature.size=1999999999")));
+        QVERIFY(!f.farm.heard(18)[1].message.contains(QStringLiteral("temperature.1.")));
+    }
+
     void sensorCorrectionWaitsForTheQuery()
     {
         FarmFixture f(QStringLiteral("127.0.49"));

@@ -7,6 +7,8 @@
 #include "QueryRoomListRequest.h"
 #include "TestSuites.h"
 
+#include <QPointer>
+
 namespace {
 // A client without a window: the state, the clock and the stand-in only.
 struct Wire {
@@ -85,6 +87,50 @@ private slots:
         QCOMPARE(heard.operation, QStringLiteral("requestRemote"));
         QCOMPARE(heard.arguments.value(0), QStringLiteral("1000001"));
         QCOMPARE(heard.server, QStringLiteral("cloud"));
+    }
+
+    // A forgotten connection still answers the calls outstanding on it, and is
+    // freed with the last of them; one without calls goes at once.
+    void forgottenConnectionGoesWithItsLastCall()
+    {
+        Wire w(QStringLiteral("127.0.149"));
+        QVERIFY(w.started);
+        standin::ReplyRule hold;
+        hold.kind = standin::ReplyRule::Delay;
+        hold.code = 40;
+        hold.ms = 5000;
+        w.farm.addRule(hold);
+        w.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Fault, .code = 9});
+        QPointer<Communication> first = HostConnection::getComm();
+        std::optional<LoginReply> got;
+        bool zonesAnswered = false;
+        (new LoginRequest)
+            ->login(QStringLiteral("admin"), QStringLiteral("lvye01"), [&](const LoginReply &r) { got = r; });
+        (new QueryRoomListRequest)->query(QStringLiteral("admin"), [&](const ZoneReply &) {
+            zonesAnswered = true;
+        });
+        QTRY_VERIFY(!w.farm.heard(40).isEmpty());
+        HostConnection::setServerip(w.farm.options().cloudAddress);
+        QCOMPARE(HostConnection::forgottenCount(), 1);
+        // The failed call ends, the held one keeps the connection.
+        QTRY_VERIFY(!w.farm.heard(9).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        w.clock.advance(5000);
+        QTRY_VERIFY(got);
+        QVERIFY(got->accepted());
+        QVERIFY(!zonesAnswered);
+        QCOMPARE(HostConnection::forgottenCount(), 0);
+        QTRY_VERIFY(!first);
+
+        // House entries and returns without calls keep nothing.
+        for (int i = 0; i < 100; ++i) {
+            HostConnection::setServerip(w.farm.options().address);
+            HostConnection::setPort(3551 + i % 2);
+            HostConnection::setPort(3550);
+            HostConnection::setServerip(w.farm.options().cloudAddress);
+        }
+        QCOMPARE(HostConnection::forgottenCount(), 0);
     }
 
     void repliesReachTheirOwnCallerInAnyOrder()

@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(takeAlert(f), QStringLiteral("执行成功"));
     }
 
+    // The loading notice goes when the run-state call fails, as when it is answered.
+    void failedRunStateEndsTheNotice()
+    {
+        FarmFixture f(QStringLiteral("127.0.148"));
+        QVERIFY(signedIn(f));
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Fault, .code = 10, .times = 0});
+        f.app->navigator()->replace(QStringLiteral("TriggerJobConfigView"));
+        auto *v = qobject_cast<TriggerJobConfigView *>(f.view());
+        QVERIFY(v);
+        QVERIFY(!v->lb_state->text().isEmpty());
+        QTRY_VERIFY(!f.farm.heard(10).isEmpty());
+        QTRY_VERIFY(v->lb_state->text().isEmpty());
+        QCOMPARE(v->jobgrid->rowCount(), 3);
+        QCOMPARE(v->jobgrid->text(0, QStringLiteral("status")), QString());
+    }
+
     void editorLoadsAndSavesConditions()
     {
         FarmFixture f(QStringLiteral("127.0.171"));

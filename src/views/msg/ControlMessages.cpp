@@ -106,7 +106,7 @@ void QueryAddControlConfigRequest::startControl(const TemporaryValues &v, Callba
         v.pauseSeconds, CommonInformation::get().usercode, v.keepWarm2, v.spare, QString::number(v.spare1),
         QString::number(v.spare2), v.fan3, v.extNet1, v.extNet2};
     for (int i = 0; i < values.size(); ++i)
-        set(3 + i, values.at(i).isNull() ? QString("") : values.at(i));
+        set(3 + i, values.at(i));
     go(STARTADDCONTROL, std::move(callback));
 }
 
@@ -185,8 +185,8 @@ bool AdjustSensorsRequest::send(std::function<void(const CorrectionReply &)> cal
         callback_ = std::move(callback);
     set(1, CommonInformation::get().serial());
     set(2, option);
-    set(3, zoneTable.isNull() ? QString("") : zoneTable);
-    set(4, stationTable.isNull() ? QString("") : stationTable);
+    set(3, zoneTable);
+    set(4, stationTable);
     // A cut table would replace the controller's with a part of it.
     for (const Field &f : request)
         if (!f.fits())

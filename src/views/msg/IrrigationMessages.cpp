@@ -39,22 +39,24 @@ QString QueryRuntimeMessage::statusCaption(const PropertyMapPtr &runtime, const 
     return QStringLiteral("等待中");
 }
 
-void QueryRuntimeMessage::query(std::function<void()> callback)
+void QueryRuntimeMessage::query(std::function<void()> callback, std::function<void()> failed)
 {
     const QString serial = CommonInformation::get().serial();
     set(1, serial);
     set(2, runtimePath(serial));
-    send([serial, callback = std::move(callback)](const QByteArray &reply) {
-        auto &ci = CommonInformation::get();
-        if (!ci.runtimeProperties)
-            ci.runtimeProperties = std::make_unique<Properties>();
-        ci.runtimeProperties->saveFromString(read(reply), QStringLiteral("^"));
-        ci.runtimeconfig = ci.runtimeProperties->readToObject();
-        if (!ci.runtimeconfig)
-            ci.runtimeconfig = std::make_shared<PropertyMap>();
-        if (callback)
-            callback();
-    });
+    send(
+        [serial, callback = std::move(callback)](const QByteArray &reply) {
+            auto &ci = CommonInformation::get();
+            if (!ci.runtimeProperties)
+                ci.runtimeProperties = std::make_unique<Properties>();
+            ci.runtimeProperties->saveFromString(read(reply), QStringLiteral("^"));
+            ci.runtimeconfig = ci.runtimeProperties->readToObject();
+            if (!ci.runtimeconfig)
+                ci.runtimeconfig = std::make_shared<PropertyMap>();
+            if (callback)
+                callback();
+        },
+        nullptr, std::move(failed));
 }
 
 UpdateTriggerJobRuntimeMessage::UpdateTriggerJobRuntimeMessage(QObject *parent) : Request(17, parent)
@@ -93,7 +95,9 @@ int WaterJobTable::size() const
 
 QString WaterJobTable::text() const
 {
-    QString out;
+    // An empty table still travels, as the length 0000: a null text would leave
+    // the field out and shift every field after it.
+    QString out = QStringLiteral("");
     for (auto it = jobs.constBegin(); it != jobs.constEnd(); ++it)
         if (!it.key().isEmpty())
             out += it.key() + QLatin1Char('=') + it.value() + QLatin1Char('^');
@@ -123,11 +127,13 @@ WaterJobTable QueryWaterJobMessage::read(const QByteArray &reply)
         Field date = Dictory::clone("date8");
         at = date.parseFromString(reply, at);
         table.days << date.getData().mid(6, 2);
-        table.whole = table.whole && date.whole();
+        table.whole = table.whole && !date.cut();
     }
+    // Fields that the reply lacks read as empty; only a reply cut inside a field
+    // or an error text is no table to send back.
     table.whole = table.whole && !reply.startsWith("rr");
     for (const Field &f : out)
-        table.whole = table.whole && f.whole();
+        table.whole = table.whole && !f.cut();
     return table;
 }
 

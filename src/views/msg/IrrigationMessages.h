@@ -7,8 +7,9 @@ class QueryRuntimeMessage : public Request {
     Q_OBJECT
 public:
     explicit QueryRuntimeMessage(QObject *parent = nullptr);
-    // Replaces `runtimeconfig` with the reply's state, then calls the callback.
-    void query(std::function<void()> callback = {});
+    // Replaces `runtimeconfig` with the reply's state, then calls the callback;
+    // `failed` runs instead when the call fails.
+    void query(std::function<void()> callback = {}, std::function<void()> failed = {});
     static QString runtimePath(const QString &serial);
     // The state text of a reply; empty when the reply carries none.
     static QString read(const QByteArray &reply);
@@ -34,7 +35,8 @@ public:
 struct WaterJobTable {
     PropertyMap jobs;
     QStringList days;
-    // Whether the reply carried the table and its days whole.
+    // Whether the reply was no error text and cut inside none of its fields;
+    // fields that it lacks read as empty.
     bool whole = true;
     int size() const;
     // The job text of message 14: every item followed by "^".

@@ -38,13 +38,10 @@ void OrvelConfigRequest::process2(int option, const QString &name, const QString
     set(1, usercode);
     set(2, houses ? QStringLiteral("0") : ci.serial());
     request[3].setNonStringData(option);
-    // Empty fields still travel as their zero lengths.
-    const QString empty = QStringLiteral("");
-    set(4, houses ? QStringLiteral("12") : option == List || name.isNull() ? empty : name);
-    const QString text = option == Save && ci.configProperties
-        ? ci.configProperties->readToString(QStringLiteral("^"))
-        : QString();
-    set(5, text.isNull() ? empty : text);
+    set(4, houses ? QStringLiteral("12") : option == List ? QString() : name);
+    set(5,
+        option == Save && ci.configProperties ? ci.configProperties->readToString(QStringLiteral("^"))
+                                              : QString());
     send([option, callback = std::move(callback)](const QByteArray &reply) {
         const auto out = NamedConfigReply::read(reply);
         if (!out)

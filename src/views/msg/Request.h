@@ -33,7 +33,12 @@ protected:
     // Packs `request` and sends it on `comm` (the shared connection when null).
     void send(std::function<void(const QByteArray &)> handle, Communication *comm = nullptr,
         std::function<void()> failed = {});
-    void set(int i, const QString &text) { request[i].setStringData(text); }
+    // Every field of a request travels: a null text, which the codec would leave
+    // out, goes as the empty text, so that the fields after it keep their places.
+    void set(int i, const QString &text)
+    {
+        request[i].setStringData(text.isNull() ? QStringLiteral("") : text);
+    }
     // A request that a screen sends again keeps itself after each reply; it
     // still dies with its parent.
     bool reusable = false;

@@ -91,7 +91,7 @@ void UpdateUsers::updateUser(const QString &option, const QString &usercode, con
 {
     const QString values[] = {option, usercode, password, name, type, roomid.trimmed()};
     for (int i = 0; i < 6; ++i)
-        set(i + 1, values[i].isNull() ? QStringLiteral("") : values[i]);
+        set(i + 1, values[i]);
     send([callback = std::move(callback)](const QByteArray &reply) { callback(UpdateReply::read(reply)); });
 }
 
@@ -136,7 +136,7 @@ void OrvelUpdateUsers::updateUser(const QString &option, const QString &usercode
     const QString values[]
         = {option, CommonInformation::get().usercode, usercode, password, name, type, houses};
     for (int i = 0; i < 7; ++i)
-        set(i + 1, values[i].isNull() ? QStringLiteral("") : values[i]);
+        set(i + 1, values[i]);
     send([callback = std::move(callback)](const QByteArray &reply) { callback(UpdateReply::read(reply)); });
 }
 

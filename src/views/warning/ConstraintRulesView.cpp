@@ -9,7 +9,7 @@ ConstraintRulesView::ConstraintRulesView(QQuickItem *parent, const QStringList &
     connect(btn_update, &ActionValue::triggered, this, [this] { update_clickHandler(false); });
     connect(btn_delete, &ActionValue::triggered, this, &ConstraintRulesView::delete_clickHandler);
     connect(data_grid, &TextRows::chosen, this,
-        [this](int r) { datagrid1_selectionChangeHandler(AutomationConfig(), r + 1); });
+        [this](int r) { datagrid1_selectionChangeHandler(AutomationConfig(), data_grid->entry(r)); });
 }
 
 void ConstraintRulesView::refuse(const QString &text)
@@ -21,10 +21,11 @@ void ConstraintRulesView::refuse(const QString &text)
 void ConstraintRulesView::updateRuleData()
 {
     const AutomationConfig config;
+    const QList<int> entries = config.entries(list());
     QList<QStringList> rows;
-    for (int n = 1; n <= config.size(list()); ++n)
+    for (int n : entries)
         rows << row(config, n);
-    data_grid->reset(rows);
+    data_grid->resetEntries(rows, entries);
 }
 
 void ConstraintRulesView::update_clickHandler(bool add)
@@ -35,7 +36,7 @@ void ConstraintRulesView::update_clickHandler(bool add)
     if (!acceptable())
         return;
     AutomationConfig config;
-    write(config, add ? 0 : data_grid->selected() + 1);
+    write(config, add ? 0 : data_grid->selectedEntry());
     updateRuleData();
 }
 
@@ -43,6 +44,6 @@ void ConstraintRulesView::delete_clickHandler()
 {
     if (!data_grid->hasSelection())
         return refuse(QStringLiteral("请选择要删除的配置项"));
-    AutomationConfig().deleteEntry(list(), data_grid->selected() + 1);
+    AutomationConfig().deleteEntry(list(), data_grid->selectedEntry());
     updateRuleData();
 }

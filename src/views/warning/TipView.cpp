@@ -41,7 +41,7 @@ void TipView::build()
     const AutomationConfig config;
     const auto &list = Reminders::list();
     QList<QStringList> rows;
-    for (int i = 1; i <= config.size(list); ++i)
+    for (int i : config.entries(list))
         rows << QStringList{QString::number(i),
             Reminders::typeText(Reminders::code(config, i, QStringLiteral("type"))),
             config.text(list.key(i, QStringLiteral("start_time"))),

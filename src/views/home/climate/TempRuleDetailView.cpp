@@ -53,7 +53,8 @@ void TemperatureDetailView::updateRuleData()
     ClimateRules rules;
     const NumberedList list = ClimateRules::entries(point_);
     QList<QStringList> rows;
-    for (int r = 1; r <= rules.config().size(list); ++r) {
+    const QList<int> entries = rules.config().entries(list);
+    for (int r : entries) {
         const auto shown = [&](const char *field, const char *unit) {
             const QString t = climate::tenths(rules.config().value(list.key(r, QLatin1String(field))));
             return t.isEmpty() ? QStringLiteral("—") : t + QString::fromUtf8(unit);
@@ -61,17 +62,18 @@ void TemperatureDetailView::updateRuleData()
         rows << QStringList{shown("value", "℃"), shown("cancelvalue", "℃"), shown("standardwet", "%"),
             shown("wetcancelvalue", "%")};
     }
-    datagrid2->reset(rows);
+    datagrid2->resetEntries(rows, entries);
 }
 
 void TemperatureDetailView::datagrid2_selectionChangeHandler(int row)
 {
     AutomationConfig config;
     const NumberedList list = ClimateRules::entries(point_);
-    devices->decode(config.value(list.key(row + 1, QStringLiteral("dev"))).value_or(QString()));
+    const int n = datagrid2->entry(row);
+    devices->decode(config.value(list.key(n, QStringLiteral("dev"))).value_or(QString()));
     for (auto [input, field] : {std::pair{temp_value, "value"}, {temp_cancel, "cancelvalue"},
              {wet_value, "standardwet"}, {wet_cancel, "wetcancelvalue"}})
-        input->load(config.value(list.key(row + 1, QLatin1String(field))).value_or(QString()));
+        input->load(config.value(list.key(n, QLatin1String(field))).value_or(QString()));
 }
 
 void TemperatureDetailView::save(bool update)
@@ -83,7 +85,7 @@ void TemperatureDetailView::save(bool update)
     const ClimateRules::Entry entry{devices->encode(), temp_value->stored(), temp_cancel->stored(),
         wet_value->stored(), wet_cancel->stored()};
     ClimateRules rules;
-    const auto result = update ? rules.updateEntry(point_, datagrid2->selected() + 1, entry)
+    const auto result = update ? rules.updateEntry(point_, datagrid2->selectedEntry(), entry)
                                : rules.addEntry(point_, entry);
     if (result == ClimateRules::EntryResult::Duplicate)
         return alert(QStringLiteral("已经存在温度[") + temp_value->text()
@@ -95,7 +97,7 @@ void TemperatureDetailView::delete_clickHandler()
 {
     if (!datagrid2->hasSelection())
         return alert(QStringLiteral("请选择要删除的配置项"));
-    ClimateRules().deleteEntry(point_, datagrid2->selected() + 1);
+    ClimateRules().deleteEntry(point_, datagrid2->selectedEntry());
     updateRuleData();
 }
 

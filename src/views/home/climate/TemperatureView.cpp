@@ -41,14 +41,15 @@ void TemperatureView::updateTimeData()
     auto &ci = CommonInformation::get();
     ClimateRules rules;
     QList<QStringList> rows;
-    for (int g = 1; g <= rules.points(); ++g) {
+    const QList<int> points = rules.config().entries(ClimateRules::pointList());
+    for (int g : points) {
         const QString start = rules.start(g).value_or(QString());
         if (start == QLatin1String("00:00:00"))
             ci.isAlert = false;
         rows << QStringList{
             QString::number(g), start, rules.config().text(ClimateRules::pointKey(g, QStringLiteral("end")))};
     }
-    time_datagrid->reset(rows);
+    time_datagrid->resetEntries(rows, points);
     ruleData->reset({});
     if (ci.isAlert) {
         ci.isAlert = false;
@@ -59,9 +60,9 @@ void TemperatureView::updateTimeData()
 void TemperatureView::datagrid1_gridClickHandler(int row)
 {
     ClimateRules rules;
-    const NumberedList list = ClimateRules::entries(row + 1);
+    const NumberedList list = ClimateRules::entries(time_datagrid->entry(row));
     QList<QStringList> rows;
-    for (int r = 1; r <= rules.config().size(list); ++r) {
+    for (int r : rules.config().entries(list)) {
         const auto shown = [&](const char *field) {
             return climate::tenths(rules.config().value(list.key(r, QLatin1String(field))));
         };
@@ -81,14 +82,15 @@ void TemperatureView::button2_clickHandler()
     if (!time_datagrid->hasSelection())
         return climate::notice(QStringLiteral("请选择要拷贝的时间点"), QStringLiteral("拷贝错误"));
     open(QStringLiteral("TempTimeSetupView"),
-        QVariantMap{{QStringLiteral("copy"), true}, {QStringLiteral("row"), time_datagrid->selected()}});
+        QVariantMap{
+            {QStringLiteral("copy"), true}, {QStringLiteral("row"), time_datagrid->selectedEntry() - 1}});
 }
 
 void TemperatureView::button3_clickHandler()
 {
     if (!time_datagrid->hasSelection())
         return climate::notice(QStringLiteral("请选择要删除的时间点"), QStringLiteral("删除错误"));
-    ClimateRules().deletePoint(time_datagrid->selected() + 1);
+    ClimateRules().deletePoint(time_datagrid->selectedEntry());
     updateTimeData();
 }
 
@@ -96,7 +98,7 @@ void TemperatureView::button4_clickHandler()
 {
     if (!time_datagrid->hasSelection())
         return climate::notice(QStringLiteral("请选择要设定的时间点"), QStringLiteral("设定错误"));
-    open(QStringLiteral("FrequencySetupView"), time_datagrid->selected());
+    open(QStringLiteral("FrequencySetupView"), time_datagrid->selectedEntry() - 1);
 }
 
 void TemperatureView::button5_clickHandler()
@@ -105,8 +107,8 @@ void TemperatureView::button5_clickHandler()
         return climate::notice(QStringLiteral("请选择要设定的时间点"), QStringLiteral("设定错误"));
     const int row = time_datagrid->selected();
     // The pages read their point when they are made, so it is handed over first.
-    TemperatureDetailView::setTimeRow(row + 1);
-    TempNetConfigView::setTimeRow(row + 1);
+    TemperatureDetailView::setTimeRow(time_datagrid->entry(row));
+    TempNetConfigView::setTimeRow(time_datagrid->entry(row));
     TemperatureDetailView::setTitle(QStringLiteral("时间") + time_datagrid->text(row, QStringLiteral("begin"))
         + QStringLiteral("温度自动控制配置"));
     closeRuleDetail();
@@ -117,7 +119,7 @@ void TemperatureView::button5_clickHandler()
     emit ruleDetailChanged();
     ruleOpen_ = true;
     emit ruleOpenChanged();
-    time_datagrid->reset(time_datagrid->rows());
+    time_datagrid->resetEntries(time_datagrid->rows(), time_datagrid->entries());
     ruleData->reset({});
 }
 

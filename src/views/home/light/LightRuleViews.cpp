@@ -23,7 +23,8 @@ LightingView::LightingView(QQuickItem *parent) : View(parent)
     connect(button1, &ActionValue::triggered, this, [this] { open(QStringLiteral("LightLimitSetupView")); });
     connect(button2, &ActionValue::triggered, this, [this] {
         open(QStringLiteral("LightRuleSetupView"),
-            QVariantMap{{QStringLiteral("row"), datagrid1->selected()}, {QStringLiteral("update"), false}});
+            QVariantMap{
+                {QStringLiteral("row"), datagrid1->selectedEntry() - 1}, {QStringLiteral("update"), false}});
     });
     connect(button3, &ActionValue::triggered, this, &LightingView::button3_clickHandler);
     connect(button4, &ActionValue::triggered, this, &LightingView::button4_clickHandler);
@@ -56,11 +57,11 @@ void LightingView::updateTimeData()
 {
     const AutomationConfig config;
     QList<QStringList> rows;
-    const int n = config.count(LightRule::groups().countKey);
-    for (int i = 1; i <= n; ++i)
+    const QList<int> groups = config.entries(LightRule::groups());
+    for (int i : groups)
         rows << QStringList{
             QString::number(i), config.text(groupKey(i, "start")), config.text(groupKey(i, "end"))};
-    datagrid1->reset(rows);
+    datagrid1->resetEntries(rows, groups);
 }
 
 void LightingView::datagrid1_gridClickHandler(int row)
@@ -68,7 +69,7 @@ void LightingView::datagrid1_gridClickHandler(int row)
     if (row < 0)
         return;
     const AutomationConfig config;
-    const int n = row + 1;
+    const int n = datagrid1->entry(row);
     lightRange->setText(
         config.text(groupKey(n, "start_lux")) + QLatin1Char('-') + config.text(groupKey(n, "end_lux")));
     lightCancel->setText(config.text(groupKey(n, "error_lux")));
@@ -82,7 +83,8 @@ void LightingView::button3_clickHandler()
         return;
     }
     open(QStringLiteral("LightRuleSetupView"),
-        QVariantMap{{QStringLiteral("row"), datagrid1->selected()}, {QStringLiteral("update"), true}});
+        QVariantMap{
+            {QStringLiteral("row"), datagrid1->selectedEntry() - 1}, {QStringLiteral("update"), true}});
 }
 
 void LightingView::button4_clickHandler()
@@ -92,7 +94,7 @@ void LightingView::button4_clickHandler()
         return;
     }
     AutomationConfig config;
-    config.deleteEntry(LightRule::groups(), datagrid1->selected() + 1);
+    config.deleteEntry(LightRule::groups(), datagrid1->selectedEntry());
     lightRange->setText({});
     lightCancel->setText({});
     delaySecond->setText({});

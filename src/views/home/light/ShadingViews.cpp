@@ -147,14 +147,14 @@ WSTimeConfigView::WSTimeConfigView(QQuickItem *parent) : View(parent)
     connect(button3, &ActionValue::triggered, this, [this] {
         if (!datagrid1->hasSelection())
             return box(QStringLiteral("请选择要设定的时间"), QStringLiteral("提示"));
-        open(QStringLiteral("WSTimeDetailConfigView"), datagrid1->selected());
+        open(QStringLiteral("WSTimeDetailConfigView"), datagrid1->selectedEntry() - 1);
     });
     connect(button4, &ActionValue::triggered, this, &WSTimeConfigView::button4_clickHandler);
     connect(datagrid1, &TextRows::chosen, this, [this](int row) {
         const AutomationConfig config;
         const NumberedList &l = ShadingTimeTable::entries();
-        start_hour->setText(config.text(l.key(row + 1, QStringLiteral("start_hour"))));
-        start_minute->setText(config.text(l.key(row + 1, QStringLiteral("start_minute"))));
+        start_hour->setText(config.text(l.key(datagrid1->entry(row), QStringLiteral("start_hour"))));
+        start_minute->setText(config.text(l.key(datagrid1->entry(row), QStringLiteral("start_minute"))));
     });
 }
 
@@ -164,10 +164,10 @@ void WSTimeConfigView::updateTimeData()
 {
     const AutomationConfig config;
     QList<QStringList> rows;
-    const int n = config.count(ShadingTimeTable::entries().countKey);
-    for (int i = 1; i <= n; ++i)
+    const QList<int> entries = config.entries(ShadingTimeTable::entries());
+    for (int i : entries)
         rows << QStringList{QString::number(i), ShadingTimeTable::start(config, i)};
-    datagrid1->reset(rows);
+    datagrid1->resetEntries(rows, entries);
 }
 
 void WSTimeConfigView::button2_clickHandler()
@@ -191,7 +191,7 @@ void WSTimeConfigView::button4_clickHandler()
     if (!datagrid1->hasSelection())
         return box(QStringLiteral("请选择要删除的时间"), QStringLiteral("提示"));
     AutomationConfig config;
-    ShadingTimeTable::remove(config, datagrid1->selected() + 1);
+    ShadingTimeTable::remove(config, datagrid1->selectedEntry());
     updateTimeData();
 }
 

@@ -151,19 +151,23 @@ void AdjustSensorsView::refresh()
     for (const QVariant &old : std::as_const(points_))
         old.value<QObject *>()->deleteLater();
     points_.clear();
+    pointEntries_.clear();
     selected_ = -1;
     const PropertyMap &m = *maps_[s.table];
     const QString p = QString::fromLatin1(s.prefix);
     if (m.contains(p + QStringLiteral(".size"))) {
         const int n = m.value(p + QStringLiteral(".size")).toInt();
         const int places = s.ratio == 10 ? 1 : 0;
+        // A row for each point present: a count is only the controller's claim.
+        pointEntries_ = presentEntries(m, p, {QStringLiteral("colvalue"), QStringLiteral("corvalue")}, 1, n);
         // A row: the caption, the collected value as text and the correction as unit.
-        for (int i = 1; i <= n; ++i) {
+        for (int i : std::as_const(pointEntries_)) {
             auto *row = new LabelValue(this, "point", QString::fromUtf8(s.caption));
             row->setObjectName(QStringLiteral("point%1").arg(i));
             row->setText(NumberText::divide(m.value(key(p, i, "colvalue")), places));
             row->setUnit(NumberText::divide(m.value(key(p, i, "corvalue")), places));
-            connect(row, &LabelValue::tapped, this, [this, i] { pickRow(i - 1); });
+            const int r = int(points_.size());
+            connect(row, &LabelValue::tapped, this, [this, r] { pickRow(r); });
             points_ << QVariant::fromValue(row);
         }
     }
@@ -275,12 +279,30 @@ void AdjustSensorsView::deletePoint()
     PropertyMap &m = map();
     const QString p = QString::fromLatin1(kSensors[chosen_].prefix);
     const int n = m.value(p + QStringLiteral(".size")).toInt();
-    for (int i = selected_ + 1; i < n; ++i) {
-        m[key(p, i, "colvalue")] = m.value(key(p, i + 1, "colvalue"));
-        m[key(p, i, "corvalue")] = m.value(key(p, i + 1, "corvalue"));
+    const int r = pointEntries_.value(selected_, selected_ + 1);
+    // The later points move down by one; only those present move, so a count
+    // far beyond them costs nothing, and the place each leaves is emptied.
+    const QList<int> present
+        = presentEntries(m, p, {QStringLiteral("colvalue"), QStringLiteral("corvalue")}, 1, n);
+    const auto clear = [&](int i) {
+        m.remove(key(p, i, "colvalue"));
+        m.remove(key(p, i, "corvalue"));
+    };
+    clear(r);
+    for (qsizetype j = 0; j < present.size(); ++j) {
+        const int i = present[j];
+        if (i <= r)
+            continue;
+        for (const char *field : {"colvalue", "corvalue"}) {
+            const auto it = m.constFind(key(p, i, field));
+            if (it != m.cend())
+                m[key(p, i - 1, field)] = *it;
+            else
+                m.remove(key(p, i - 1, field));
+        }
+        if (j + 1 == present.size() || present[j + 1] != i + 1)
+            clear(i);
     }
-    m.remove(key(p, n, "colvalue"));
-    m.remove(key(p, n, "corvalue"));
     m[p + QStringLiteral(".size")] = QString::number(std::max(0, n - 1));
     sendSave();
 }

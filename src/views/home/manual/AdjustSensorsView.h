@@ -72,5 +72,7 @@ private:
     // unchanged goes back exactly so.
     QString texts_[2];
     QVariantList points_;
+    // The point that each row shows.
+    QList<int> pointEntries_;
     int selected_ = -1;
 };

@@ -53,10 +53,14 @@ void TriggerJobConfigView::refresh()
     // The rows show at once; a state from an earlier reply stands until this one arrives.
     listRows();
     lb_state->setText(QStringLiteral("正在读取运行状态…"));
-    (new QueryRuntimeMessage(this))->query([this] {
-        listRows();
-        lb_state->setText(QString());
-    });
+    // The notice goes with the call, answered or failed; a failed one leaves the rows as they are.
+    (new QueryRuntimeMessage(this))
+        ->query(
+            [this] {
+                listRows();
+                lb_state->setText(QString());
+            },
+            [this] { lb_state->setText(QString()); });
 }
 
 void TriggerJobConfigView::btn_edit_clickHandler(bool inquireOnly)
