@@ -1,14 +1,19 @@
 // The client's benchmark: prints each figure with its target and whether it
 // was met. Not a timed test; run it on an idle machine:
 //   build/bin/tendwell-bench            all sections
-//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall)
+//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall, responsiveness)
+#include "CameraPlayer.h"
+#include "ChartReportView.h"
 #include "CommonInformation.h"
 #include "Device.h"
 #include "FarmFixture.h"
 #include "HistoryChart.h"
+#include "LocalMonitor.h"
+#include "LocalView.h"
 #include "OrvelLoginRequest.h"
 #include "PagedChart.h"
 #include "QueryRoomListRequest.h"
+#include "Readers.h"
 #include "RoomItemGroup.h"
 #include "RoomListWinView.h"
 
@@ -19,6 +24,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -516,6 +522,177 @@ void wall()
     if (unanswered)
         ++misses;
 }
+// A day's history against the stand-in with every series the house shows,
+// as the history screen draws it, drawn again and again.
+void chartRedraw()
+{
+    std::printf("Responsiveness: a day's history with every series redrawn\n");
+    FarmFixture f(QStringLiteral("127.0.252"));
+    if (!f.started) {
+        std::printf("  the stand-in could not start\n");
+        ++misses;
+        return;
+    }
+    f.farm.farm().historyPageSize = 500;
+    f.start();
+    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01"))) {
+        std::printf("  the sign-in did not land\n");
+        ++misses;
+        return;
+    }
+    CommonInformation::get().setSerial(QStringLiteral("1"));
+    f.app->navigator()->replace(QStringLiteral("HistoryMapVIew"));
+    auto *view = qobject_cast<ChartReportView *>(f.view());
+    view->datalist->prev_month();
+    if (!QTest::qWaitFor([&] { return view->histchar()->all().size() == 1440; }, 10000)) {
+        std::printf("  the day's 1,440 records did not arrive\n");
+        ++misses;
+        return;
+    }
+    for (ToggleValue *box : view->histchar()->boxes())
+        box->click(true);
+    auto *chart = qobject_cast<HistoryChart *>(f.find(QStringLiteral("histchar")));
+    QImage image(QSize(int(chart->width()), int(chart->height())), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ms;
+    for (int i = 0; i < 20; ++i) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QElapsedTimer t;
+        t.start();
+        HistoryChart::draw(painter, QRectF(QPointF(0, 0), chart->size()), *view->histchar());
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("  %lld records, %d series on %d x %d: median %.1f ms\n",
+        static_cast<long long>(view->histchar()->all().size()), int(view->histchar()->drawn().size()),
+        image.width(), image.height(), median(ms));
+    report(
+        "redraw of a day, every series (slowest of 20)", *std::max_element(ms.begin(), ms.end()), "ms", 100);
+}
+
+// A camera server that takes the connection and says nothing: the screen
+// answers meanwhile, and the way back is quick. Three times.
+void silentCamera()
+{
+    std::printf("Responsiveness: a camera that takes the connection and says nothing, three times\n");
+    QTcpServer silent;
+    FarmFixture f(QStringLiteral("127.0.253"));
+    if (!f.started || !silent.listen(QHostAddress(f.farm.options().address), standin::kCameraPort)) {
+        std::printf("  the stand-in or the silent camera could not start\n");
+        ++misses;
+        return;
+    }
+    f.start();
+    qint64 stall = 0;
+    double leave = 0;
+    for (int round = 0; round < 3; ++round) {
+        if (!openPlayer(f, round == 0)) {
+            std::printf("  the player did not open\n");
+            ++misses;
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 3000)) {
+            std::printf("  the player did not connect\n");
+            ++misses;
+            return;
+        }
+        while (silent.hasPendingConnections())
+            silent.nextPendingConnection();
+        stall = std::max(stall, longestStall(1500));
+        f.settle();
+        QElapsedTimer leaving;
+        leaving.start();
+        f.clickNow(f.find(QStringLiteral("bt_back")));
+        if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("RoomDetailView"); }, 5000)) {
+            std::printf("  the player was not left\n");
+            ++misses;
+            return;
+        }
+        leave = std::max(leave, leaving.nsecsElapsed() / 1e6);
+    }
+    report("longest event-loop stall while the camera connects", double(stall), "ms", 100);
+    report("leaving the player of a silent camera (slowest of 3)", leave, "ms", 500);
+}
+
+// The multi-house monitor with fifty houses, five of them hanging: the
+// longest turn of the event loop over rounds of polls.
+void fiftyHouses()
+{
+    std::printf("Responsiveness: the multi-house monitor of fifty houses, ten rounds of polls\n");
+    FarmFixture f(QStringLiteral("127.0.254"), {}, 8080);
+    const QString error
+        = f.started ? addFiftyHouses(f, testNet(QStringLiteral("127.0.254.1"))) : f.startError;
+    if (!error.isEmpty()) {
+        std::printf("  the stand-in could not start: %s\n", qPrintable(error));
+        ++misses;
+        return;
+    }
+    f.start();
+    CommonInformation::get().usercode = QStringLiteral("boss");
+    QElapsedTimer build;
+    build.start();
+    f.app->navigator()->replace(QStringLiteral("LocalView"));
+    const double buildMs = build.nsecsElapsed() / 1e6;
+    auto *view = qobject_cast<LocalView *>(f.view());
+    const auto withData = [&] {
+        int n = 0;
+        for (LocalHouseRoom *block : view->blocks())
+            for (LocalItem *tile : block->roomarray())
+                n += tile->hasZone();
+        return n;
+    };
+    if (!QTest::qWaitFor([&] { return withData() == kFiftyHousesLiveTiles; }, 10000)) {
+        std::printf("  the live zones did not all show\n");
+        ++misses;
+        return;
+    }
+    qint64 longest = 0;
+    int unheard = 0;
+    for (int round = 0; round < 10; ++round) {
+        const int asked = int(f.farm.heard(9).size());
+        QElapsedTimer gap;
+        gap.start();
+        f.tick(5000);
+        longest = std::max(longest, gap.elapsed());
+        QElapsedTimer wait;
+        wait.start();
+        while (int(f.farm.heard(9).size()) < asked + 44 && wait.elapsed() < 10000) {
+            gap.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            longest = std::max(longest, gap.elapsed());
+        }
+        unheard += int(f.farm.heard(9).size()) < asked + 44;
+    }
+    std::printf("  the wall of 50 houses built in %.1f ms", buildMs);
+    if (unheard)
+        std::printf("; %d rounds not all heard within 10 s", unheard);
+    std::printf("\n");
+    if (unheard)
+        ++misses;
+    report("longest event-loop turn while fifty houses poll", double(longest), "ms", 250);
+}
+
+// Every reader of the client over every broken reply that its test gives it.
+void brokenReplies()
+{
+    std::printf("Responsiveness: every reader over cut, refused and absurd replies\n");
+    double slowest = 0;
+    QString slowestReader;
+    int replies = 0;
+    for (const replies::Reader &reader : replies::readers()) {
+        const QByteArray good = replies::goodReply(reader);
+        for (const QByteArray &reply : replies::brokenReplies(good)) {
+            QElapsedTimer one;
+            one.start();
+            reader.read(reply);
+            const double ms = one.nsecsElapsed() / 1e6;
+            ++replies;
+            if (ms > slowest)
+                slowest = ms, slowestReader = QLatin1String(reader.name);
+        }
+    }
+    std::printf("  %d replies; the slowest read by %s\n", replies, qPrintable(slowestReader));
+    report("slowest read of a broken reply", slowest, "ms", 500);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -533,6 +710,10 @@ int main(int argc, char **argv)
     if (only != "startup") {
         app.emplace(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
+        // The client's own font, as its program sets it.
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(30);
+        QGuiApplication::setFont(font);
     }
     if (only.isEmpty() || only == "scaling")
         scaling();
@@ -540,6 +721,12 @@ int main(int argc, char **argv)
         views();
     if (only.isEmpty() || only == "wall")
         wall();
+    if (only.isEmpty() || only == "responsiveness") {
+        chartRedraw();
+        silentCamera();
+        fiftyHouses();
+        brokenReplies();
+    }
     std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");
     return misses ? 1 : 0;
 }

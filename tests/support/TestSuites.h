@@ -38,6 +38,8 @@ inline void locateFolders()
     const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
     if (qEnvironmentVariableIsEmpty("TENDWELL_BINARY_DIR"))
         qputenv("TENDWELL_BINARY_DIR", QFile::encodeName(build));
+    // Screenshots go here whichever suite runs first, or alone.
+    QDir().mkpath(qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens"));
     if (qEnvironmentVariableIsEmpty("TENDWELL_SOURCE_DIR")) {
         QFile cache(build + QStringLiteral("/CMakeCache.txt"));
         const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
