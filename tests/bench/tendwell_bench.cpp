@@ -192,6 +192,52 @@ template <typename F> double best(F &&f, int runs = 7)
     return b;
 }
 
+// One child run: "config-cycle 10000|100000" fetches, writes back and sorts a
+// configuration of that many keys, seven times, and prints the fastest in ms.
+// Every child first makes the same 100,000 keys, so that both sizes meet the
+// same heap.
+int configCycle(int count)
+{
+    QStringList keys;
+    for (int i = 0; i < 100000; ++i)
+        keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
+    std::sort(keys.begin(), keys.end());
+    const QString text = keys.mid(0, count).join(QLatin1Char('^'));
+    const double ms = best([&] {
+        Properties p;
+        p.saveFromString(text, QStringLiteral("^"));
+        auto map = p.readToObject();
+        p.saveFromObject(map);
+        p.sort();
+        return p.readToString().size();
+    });
+    std::printf("%.4f\n", ms);
+    return 0;
+}
+
+// Ten times the configuration keys: each size in processes of its own, taken
+// in turns, so that both meet the same heap and the same machine; medians.
+void configurationKeys()
+{
+    const auto run = [](int count) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("config-cycle"), QString::number(count)});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed().toDouble();
+    };
+    std::vector<double> small, large;
+    for (int i = 0; i < 7; ++i) {
+        small.push_back(run(10000));
+        large.push_back(run(100000));
+    }
+    const double cs = median(small), cl = median(large);
+    std::printf("  configuration fetch-edit-sort, fastest of seven in each of seven processes, medians: "
+                "10,000 keys %.2f ms, 100,000 keys %.2f ms\n",
+        cs, cl);
+    report("configuration keys, time for ten times as many", cs > 0 ? cl / cs : 99, "x", 13);
+}
+
 void scaling()
 {
     std::printf("Scaling: ten times the data, fastest of seven runs\n");
@@ -223,22 +269,7 @@ void scaling()
     report("peak memory, 1 MB claiming 1,000,000 zones / true 1 MB", trueKb > 0 ? claimedKb / trueKb : 99,
         "x", 1.5);
 
-    QStringList keys;
-    for (int i = 0; i < 100000; ++i)
-        keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
-    std::sort(keys.begin(), keys.end());
-    const QString ks = keys.mid(0, 10000).join(QLatin1Char('^')), kl = keys.join(QLatin1Char('^'));
-    const auto cycle = [](const QString &text) {
-        Properties p;
-        p.saveFromString(text, QStringLiteral("^"));
-        auto map = p.readToObject();
-        p.saveFromObject(map);
-        p.sort();
-        return p.readToString().size();
-    };
-    const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); });
-    std::printf("  configuration fetch-edit-sort: 10,000 keys %.2f ms, 100,000 keys %.2f ms\n", cs, cl);
-    report("configuration keys, time for ten times as many", cl / cs, "x", 13);
+    configurationKeys();
 
     // A day's history fetched page by page into the chart, then drawn whole.
     const auto history = [](int records) {
@@ -701,6 +732,8 @@ int main(int argc, char **argv)
         return firstFrame(argc, argv, argv[2]);
     if (argc >= 3 && QByteArray(argv[1]) == "zone-peak")
         return zonePeak(argv[2]);
+    if (argc >= 3 && QByteArray(argv[1]) == "config-cycle")
+        return configCycle(QByteArray(argv[2]).toInt());
     const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")
