@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Timed checks hold on an optimised build; under the sanitizers the same
-// work takes several times as long.
+// Under the sanitizers the same work takes several times as long: waits for an
+// outcome give it that much more room.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kSlowdown = 5;
 #else

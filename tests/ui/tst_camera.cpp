@@ -95,7 +95,7 @@ private slots:
     }
 
     // A server that takes the connection and then says nothing.
-    void silentCameraNeverStalls()
+    void leavesASilentCamera()
     {
         QTcpServer silent;
         FarmFixture f(QStringLiteral("127.0.71"));
