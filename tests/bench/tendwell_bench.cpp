@@ -743,10 +743,6 @@ int main(int argc, char **argv)
     if (only != "startup") {
         app.emplace(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("Tendwell"));
-        // The client's own font, as its program sets it.
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(30);
-        QGuiApplication::setFont(font);
     }
     if (only.isEmpty() || only == "scaling")
         scaling();
