@@ -1,43 +1,14 @@
+#include "Invocations.h"
 #include "Tendwell.h"
 
 #include <QCommandLineParser>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
-// One client per user and configuration: a second launch hands its arguments
-// to the running one and ends.
-QString instanceName()
-{
-    const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QStringLiteral("tendwell-")
-        + QString::fromLatin1(
-            QCryptographicHash::hash(home.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-}
-
-bool handOver(const QStringList &arguments)
-{
-    QLocalSocket socket;
-    socket.connectToServer(instanceName());
-    if (!socket.waitForConnected(300))
-        return false;
-    // One line, each argument in base 64: an argument may hold any character.
-    QByteArrayList encoded;
-    for (const QString &argument : arguments)
-        encoded << argument.toUtf8().toBase64();
-    socket.write(encoded.join(' ') + '\n');
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
-}
-
 // Reads the command line and the settings before any window system is asked
 // for, so that --help, --version and a bad settings file need no display.
 std::optional<Settings> readCommandLine(int argc, char **argv, int *exitCode)
@@ -110,7 +81,7 @@ int main(int argc, char **argv)
     // Every argument goes to the invocation handler, known or not ("win" may
     // stand anywhere); Qt has taken its own out by now.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (handOver(arguments))
+    if (Invocations::handOver(arguments))
         return 0;
 
     QFont font(QStringLiteral("Noto Sans CJK SC"));
@@ -118,24 +89,9 @@ int main(int argc, char **argv)
     QGuiApplication::setFont(font);
 
     Tendwell tendwell({*settings, arguments});
-    QLocalServer server;
-    QLocalServer::removeServer(instanceName());
-    server.listen(instanceName());
-    QObject::connect(&server, &QLocalServer::newConnection, &tendwell, [&] {
-        while (QLocalSocket *peer = server.nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [&tendwell, peer] {
-                if (!peer->canReadLine())
-                    return;
-                const QByteArray line = peer->readLine().chopped(1);
-                QStringList arguments;
-                if (!line.isEmpty())
-                    for (const QByteArray &argument : line.split(' '))
-                        arguments << QString::fromUtf8(QByteArray::fromBase64(argument));
-                tendwell.onInvokeEvent(arguments);
-                peer->deleteLater();
-            });
-        }
-    });
+    auto *invocations = new Invocations(tendwell);
+    if (!invocations->listen())
+        qWarning("later launches cannot reach this client; each will open a client of its own");
     QTimer::singleShot(0, &tendwell, &Tendwell::initme);
     return app.exec();
 }

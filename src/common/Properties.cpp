@@ -44,7 +44,8 @@ QStringList PropertiesText::lines(const QString &text, QChar delimiter)
 
 namespace {
 // Builds a map line by line, a later duplicate winning. Lines in key order,
-// as stored and served texts are, go on at the map's end without a search.
+// as stored and served texts are, go on at the map's end without a search;
+// the map finds the place of any other.
 class MapBuilder {
 public:
     void add(QStringView line)
@@ -55,13 +56,7 @@ public:
         const QString value = eq < 0 ? QString()
             : eq + 1 == line.size()  ? QStringLiteral("")
                                      : line.mid(eq + 1).toString();
-        const int order = map->isEmpty() ? 1 : key.compare(map->lastKey());
-        if (order > 0)
-            map->insert(map->cend(), key.toString(), value);
-        else if (order == 0)
-            map->last() = value;
-        else
-            map->insert(key.toString(), value);
+        map->insert(map->cend(), key.toString(), value);
     }
     PropertyMapPtr map = std::make_shared<PropertyMap>();
 };
@@ -75,48 +70,35 @@ PropertyMapPtr PropertiesText::map(const QStringList &lines)
     return built.map;
 }
 
-namespace {
-// Where the non-empty pieces between delimiters lie in a text.
-template <typename Span> std::vector<Span> piecesOf(QStringView text, QChar delimiter)
-{
-    std::vector<Span> pieces;
-    for (qsizetype from = 0; from <= text.size();) {
-        const qsizetype at = text.indexOf(delimiter, from);
-        const qsizetype end = at < 0 ? text.size() : at;
-        if (end > from)
-            pieces.push_back({from, end - from});
-        from = end + 1;
-    }
-    return pieces;
-}
-
-bool keptForm(QStringView text, QChar delimiter)
-{
-    const QChar twice[] = {delimiter, delimiter};
-    return delimiter == kDelimiter && !text.isEmpty() && !text.startsWith(delimiter)
-        && !text.endsWith(delimiter) && !text.contains(QStringView(twice, 2));
-}
-} // namespace
-
 void Properties::fill(const QString &text, QChar delimiter)
 {
-    if (keptForm(text, delimiter)) {
-        // Already the text as it is kept: shared, not copied.
-        text_ = text;
-        MapBuilder built;
-        const QStringView kept(text_);
-        for (qsizetype from = 0; from < kept.size();) {
-            qsizetype end = kept.indexOf(kDelimiter, from);
-            if (end < 0)
-                end = kept.size();
-            built.add(kept.mid(from, end - from));
-            from = end + 1;
+    // One pass over the text finds the lines and builds the map: a large
+    // configuration no longer fits the processor's caches, and every further
+    // pass over it comes from memory.
+    MapBuilder built;
+    std::vector<Span> pieces;
+    const QStringView view(text);
+    // The text as it is kept: no empty piece, and already joined by "^".
+    bool kept = delimiter == kDelimiter;
+    for (qsizetype from = 0; from <= view.size();) {
+        const qsizetype at = view.indexOf(delimiter, from);
+        const qsizetype end = at < 0 ? view.size() : at;
+        if (end > from) {
+            pieces.push_back({from, end - from});
+            built.add(view.mid(from, end - from));
+        } else {
+            kept = false; // leading, trailing or doubled delimiter, or no text
         }
-        map_ = built.map;
-        lines_ = piecesOf<Span>(text_, kDelimiter);
+        from = end + 1;
+    }
+    map_ = built.map;
+    inLineOrder_ = false;
+    if (kept) {
+        // Shared, not copied.
+        text_ = text;
+        lines_ = std::move(pieces);
         return;
     }
-    const std::vector<Span> pieces = piecesOf<Span>(text, delimiter);
     QString joined;
     lines_.clear();
     if (!pieces.empty()) {
@@ -126,11 +108,10 @@ void Properties::fill(const QString &text, QChar delimiter)
             if (!lines_.empty())
                 joined += kDelimiter;
             lines_.push_back({joined.size(), piece.size});
-            joined += QStringView(text).mid(piece.from, piece.size);
+            joined += view.mid(piece.from, piece.size);
         }
     }
     text_ = joined;
-    mapLines();
 }
 
 void Properties::mapLines()
@@ -153,7 +134,7 @@ QStringList Properties::lines() const
 
 void Properties::sort()
 {
-    if (!map_)
+    if (!map_ || (inLineOrder_ && qsizetype(lines_.size()) == map_->size()))
         return;
     // Lines rebuilt from the map are in key order, which differs from line order
     // only where a key continues another ("a.b=" sorts before "a="): an
@@ -174,6 +155,7 @@ void Properties::sort()
     // With one line per key the map is the same in any order; only duplicate
     // keys, where the later line wins, need it built again.
     const bool duplicates = qsizetype(lines_.size()) != map_->size();
+    inLineOrder_ = true;
     if (!moved && budget > 0 && !duplicates)
         return;
     QString sorted;
@@ -230,6 +212,11 @@ bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
     text.reserve(text_.size() + 64);
     lines_.clear();
     lines_.reserve(map_->size());
+    // Key order is line order but where a key continues the one before it
+    // ("a.b" after "a"): those lines are compared while both are at hand, so
+    // that sort() need not pass over the whole text again.
+    inLineOrder_ = true;
+    const QString *previous = nullptr;
     for (auto it = map_->cbegin(); it != map_->cend(); ++it) {
         if (it.key().isEmpty())
             continue;
@@ -241,6 +228,12 @@ bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
             text += QLatin1Char('=');
             text += it.value();
         }
+        if (inLineOrder_ && previous && it.key().startsWith(*previous)) {
+            const Span &before = lines_.back();
+            if (QStringView(text).mid(from) < QStringView(text).mid(before.from, before.size))
+                inLineOrder_ = false;
+        }
+        previous = &it.key();
         lines_.push_back({from, text.size() - from});
     }
     if (lines_.empty())

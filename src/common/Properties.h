@@ -70,5 +70,7 @@ private:
     QString name_;
     QString text_; // the lines joined by "^"
     std::vector<Span> lines_;
+    // The lines are known to be sorted, so sort() has nothing to do.
+    bool inLineOrder_ = false;
     PropertyMapPtr map_;
 };

@@ -1,15 +1,20 @@
 // The client's benchmark: prints each figure with its target and whether it
 // was met. Not a timed test; run it on an idle machine:
 //   build/bin/tendwell-bench            all sections
-//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall)
+//   build/bin/tendwell-bench startup    one section (startup, views, scaling, memory, wall, responsiveness)
+#include "CameraPlayer.h"
+#include "ChartReportView.h"
 #include "CommonInformation.h"
 #include "Communication.h"
 #include "Device.h"
 #include "FarmFixture.h"
 #include "HistoryChart.h"
+#include "LocalMonitor.h"
+#include "LocalView.h"
 #include "OrvelLoginRequest.h"
 #include "PagedChart.h"
 #include "QueryRoomListRequest.h"
+#include "Readers.h"
 #include "RoomItemGroup.h"
 #include "RoomListWinView.h"
 
@@ -20,6 +25,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -187,6 +193,52 @@ template <typename F> double best(F &&f, int runs = 7)
     return b;
 }
 
+// One child run: "config-cycle 10000|100000" fetches, writes back and sorts a
+// configuration of that many keys, seven times, and prints the fastest in ms.
+// Every child first makes the same 100,000 keys, so that both sizes meet the
+// same heap.
+int configCycle(int count)
+{
+    QStringList keys;
+    for (int i = 0; i < 100000; ++i)
+        keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
+    std::sort(keys.begin(), keys.end());
+    const QString text = keys.mid(0, count).join(QLatin1Char('^'));
+    const double ms = best([&] {
+        Properties p;
+        p.saveFromString(text, QStringLiteral("^"));
+        auto map = p.readToObject();
+        p.saveFromObject(map);
+        p.sort();
+        return p.readToString().size();
+    });
+    std::printf("%.4f\n", ms);
+    return 0;
+}
+
+// Ten times the configuration keys: each size in processes of its own, taken
+// in turns, so that both meet the same heap and the same machine; medians.
+void configurationKeys()
+{
+    const auto run = [](int count) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("config-cycle"), QString::number(count)});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed().toDouble();
+    };
+    std::vector<double> small, large;
+    for (int i = 0; i < 7; ++i) {
+        small.push_back(run(10000));
+        large.push_back(run(100000));
+    }
+    const double cs = median(small), cl = median(large);
+    std::printf("  configuration fetch-edit-sort, fastest of seven in each of seven processes, medians: "
+                "10,000 keys %.2f ms, 100,000 keys %.2f ms\n",
+        cs, cl);
+    report("configuration keys, time for ten times as many", cs > 0 ? cl / cs : 99, "x", 13);
+}
+
 void scaling()
 {
     std::printf("Scaling: ten times the data, fastest of seven runs\n");
@@ -218,22 +270,7 @@ void scaling()
     report("peak memory, 1 MB claiming 1,000,000 zones / true 1 MB", trueKb > 0 ? claimedKb / trueKb : 99,
         "x", 1.5);
 
-    QStringList keys;
-    for (int i = 0; i < 100000; ++i)
-        keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
-    std::sort(keys.begin(), keys.end());
-    const QString ks = keys.mid(0, 10000).join(QLatin1Char('^')), kl = keys.join(QLatin1Char('^'));
-    const auto cycle = [](const QString &text) {
-        Properties p;
-        p.saveFromString(text, QStringLiteral("^"));
-        auto map = p.readToObject();
-        p.saveFromObject(map);
-        p.sort();
-        return p.readToString().size();
-    };
-    const double cs = best([&] { cycle(ks); }), cl = best([&] { cycle(kl); });
-    std::printf("  configuration fetch-edit-sort: 10,000 keys %.2f ms, 100,000 keys %.2f ms\n", cs, cl);
-    report("configuration keys, time for ten times as many", cl / cs, "x", 13);
+    configurationKeys();
 
     // A day's history fetched page by page into the chart, then drawn whole.
     const auto history = [](int records) {
@@ -586,6 +623,177 @@ void wall()
     if (unanswered)
         ++misses;
 }
+// A day's history against the stand-in with every series the house shows,
+// as the history screen draws it, drawn again and again.
+void chartRedraw()
+{
+    std::printf("Responsiveness: a day's history with every series redrawn\n");
+    FarmFixture f(QStringLiteral("127.0.252"));
+    if (!f.started) {
+        std::printf("  the stand-in could not start\n");
+        ++misses;
+        return;
+    }
+    f.farm.farm().historyPageSize = 500;
+    f.start();
+    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01"))) {
+        std::printf("  the sign-in did not land\n");
+        ++misses;
+        return;
+    }
+    CommonInformation::get().setSerial(QStringLiteral("1"));
+    f.app->navigator()->replace(QStringLiteral("HistoryMapVIew"));
+    auto *view = qobject_cast<ChartReportView *>(f.view());
+    view->datalist->prev_month();
+    if (!QTest::qWaitFor([&] { return view->histchar()->all().size() == 1440; }, 10000)) {
+        std::printf("  the day's 1,440 records did not arrive\n");
+        ++misses;
+        return;
+    }
+    for (ToggleValue *box : view->histchar()->boxes())
+        box->click(true);
+    auto *chart = qobject_cast<HistoryChart *>(f.find(QStringLiteral("histchar")));
+    QImage image(QSize(int(chart->width()), int(chart->height())), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ms;
+    for (int i = 0; i < 20; ++i) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QElapsedTimer t;
+        t.start();
+        HistoryChart::draw(painter, QRectF(QPointF(0, 0), chart->size()), *view->histchar());
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("  %lld records, %d series on %d x %d: median %.1f ms\n",
+        static_cast<long long>(view->histchar()->all().size()), int(view->histchar()->drawn().size()),
+        image.width(), image.height(), median(ms));
+    report(
+        "redraw of a day, every series (slowest of 20)", *std::max_element(ms.begin(), ms.end()), "ms", 100);
+}
+
+// A camera server that takes the connection and says nothing: the screen
+// answers meanwhile, and the way back is quick. Three times.
+void silentCamera()
+{
+    std::printf("Responsiveness: a camera that takes the connection and says nothing, three times\n");
+    QTcpServer silent;
+    FarmFixture f(QStringLiteral("127.0.253"));
+    if (!f.started || !silent.listen(QHostAddress(f.farm.options().address), standin::kCameraPort)) {
+        std::printf("  the stand-in or the silent camera could not start\n");
+        ++misses;
+        return;
+    }
+    f.start();
+    qint64 stall = 0;
+    double leave = 0;
+    for (int round = 0; round < 3; ++round) {
+        if (!openPlayer(f, round == 0)) {
+            std::printf("  the player did not open\n");
+            ++misses;
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 3000)) {
+            std::printf("  the player did not connect\n");
+            ++misses;
+            return;
+        }
+        while (silent.hasPendingConnections())
+            silent.nextPendingConnection();
+        stall = std::max(stall, longestStall(1500));
+        f.settle();
+        QElapsedTimer leaving;
+        leaving.start();
+        f.clickNow(f.find(QStringLiteral("bt_back")));
+        if (!QTest::qWaitFor([&] { return f.kind() == QLatin1String("RoomDetailView"); }, 5000)) {
+            std::printf("  the player was not left\n");
+            ++misses;
+            return;
+        }
+        leave = std::max(leave, leaving.nsecsElapsed() / 1e6);
+    }
+    report("longest event-loop stall while the camera connects", double(stall), "ms", 100);
+    report("leaving the player of a silent camera (slowest of 3)", leave, "ms", 500);
+}
+
+// The multi-house monitor with fifty houses, five of them hanging: the
+// longest turn of the event loop over rounds of polls.
+void fiftyHouses()
+{
+    std::printf("Responsiveness: the multi-house monitor of fifty houses, ten rounds of polls\n");
+    FarmFixture f(QStringLiteral("127.0.254"), {}, 8080);
+    const QString error
+        = f.started ? addFiftyHouses(f, testNet(QStringLiteral("127.0.254.1"))) : f.startError;
+    if (!error.isEmpty()) {
+        std::printf("  the stand-in could not start: %s\n", qPrintable(error));
+        ++misses;
+        return;
+    }
+    f.start();
+    CommonInformation::get().usercode = QStringLiteral("boss");
+    QElapsedTimer build;
+    build.start();
+    f.app->navigator()->replace(QStringLiteral("LocalView"));
+    const double buildMs = build.nsecsElapsed() / 1e6;
+    auto *view = qobject_cast<LocalView *>(f.view());
+    const auto withData = [&] {
+        int n = 0;
+        for (LocalHouseRoom *block : view->blocks())
+            for (LocalItem *tile : block->roomarray())
+                n += tile->hasZone();
+        return n;
+    };
+    if (!QTest::qWaitFor([&] { return withData() == kFiftyHousesLiveTiles; }, 10000)) {
+        std::printf("  the live zones did not all show\n");
+        ++misses;
+        return;
+    }
+    qint64 longest = 0;
+    int unheard = 0;
+    for (int round = 0; round < 10; ++round) {
+        const int asked = int(f.farm.heard(9).size());
+        QElapsedTimer gap;
+        gap.start();
+        f.tick(5000);
+        longest = std::max(longest, gap.elapsed());
+        QElapsedTimer wait;
+        wait.start();
+        while (int(f.farm.heard(9).size()) < asked + 44 && wait.elapsed() < 10000) {
+            gap.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            longest = std::max(longest, gap.elapsed());
+        }
+        unheard += int(f.farm.heard(9).size()) < asked + 44;
+    }
+    std::printf("  the wall of 50 houses built in %.1f ms", buildMs);
+    if (unheard)
+        std::printf("; %d rounds not all heard within 10 s", unheard);
+    std::printf("\n");
+    if (unheard)
+        ++misses;
+    report("longest event-loop turn while fifty houses poll", double(longest), "ms", 250);
+}
+
+// Every reader of the client over every broken reply that its test gives it.
+void brokenReplies()
+{
+    std::printf("Responsiveness: every reader over cut, refused and absurd replies\n");
+    double slowest = 0;
+    QString slowestReader;
+    int replies = 0;
+    for (const replies::Reader &reader : replies::readers()) {
+        const QByteArray good = replies::goodReply(reader);
+        for (const QByteArray &reply : replies::brokenReplies(good)) {
+            QElapsedTimer one;
+            one.start();
+            reader.read(reply);
+            const double ms = one.nsecsElapsed() / 1e6;
+            ++replies;
+            if (ms > slowest)
+                slowest = ms, slowestReader = QLatin1String(reader.name);
+        }
+    }
+    std::printf("  %d replies; the slowest read by %s\n", replies, qPrintable(slowestReader));
+    report("slowest read of a broken reply", slowest, "ms", 500);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -594,6 +802,8 @@ int main(int argc, char **argv)
         return firstFrame(argc, argv, argv[2]);
     if (argc >= 3 && QByteArray(argv[1]) == "zone-peak")
         return zonePeak(argv[2]);
+    if (argc >= 3 && QByteArray(argv[1]) == "config-cycle")
+        return configCycle(QByteArray(argv[2]).toInt());
     const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")
@@ -612,6 +822,12 @@ int main(int argc, char **argv)
         houseEntries();
     if (only.isEmpty() || only == "wall")
         wall();
+    if (only.isEmpty() || only == "responsiveness") {
+        chartRedraw();
+        silentCamera();
+        fiftyHouses();
+        brokenReplies();
+    }
     std::printf("%s\n", misses ? "Some targets were missed." : "Every target was met.");
     return misses ? 1 : 0;
 }

@@ -56,6 +56,37 @@ private slots:
         QCOMPARE(p.readToString(), QStringLiteral("a=1^k=2"));
     }
 
+    // Written back from a map, then sorted: the lines in character order, where a
+    // key that continues another ("a.b" after "a") puts its line first or not.
+    void writtenBackThenSorted()
+    {
+        const QList<QStringList> cases{
+            {"a=1", "a.b=2", "b=3"},
+            {"a", "a.b=2"},
+            {"a=", "a!=1", "a.b.c=2", "a.b=3"},
+            {"a=1", "a>=2", "a~=3"},
+            {"rule.1.group.1.x=1", "rule.1.group.1.x.y=2", "rule.1.group.10.x=3"},
+            {"x=1", "y=2"},
+        };
+        for (const QStringList &lines : cases) {
+            PropertyMap edited;
+            for (const QString &line : lines) {
+                const qsizetype eq = line.indexOf(QLatin1Char('='));
+                edited.insert(eq < 0 ? line : line.left(eq), eq < 0 ? QString() : line.mid(eq + 1));
+            }
+            Properties p;
+            p.saveFromObject(std::make_shared<PropertyMap>(edited));
+            p.sort();
+            QStringList sorted = lines;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(p.lines(), sorted);
+            QCOMPARE(*p.readToObject(), edited);
+            // Sorted again, nothing moves.
+            p.sort();
+            QCOMPARE(p.readToString(), sorted.join(QLatin1Char('^')));
+        }
+    }
+
     // A file's line is one line even where it holds "^".
     void fileLineWithCaret()
     {

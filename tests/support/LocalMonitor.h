@@ -1,5 +1,6 @@
 #pragma once
 #include "Device.h"
+#include "FarmFixture.h"
 #include "LocalAccessLoginView.h"
 #include "LocalConfig.h"
 
@@ -10,4 +11,55 @@ inline void freshLocalMonitor()
     LocalConfig::houselist.clear();
     LocalAccessLoginView::ip.clear();
     Device::setScreenSize(QSize(1920, 1080));
+}
+
+// The zones that answer among the fifty houses below: houses 11 to 49.
+inline constexpr int kFiftyHousesLiveTiles = [] {
+    int n = 0;
+    for (int i = 10; i < 49; ++i)
+        n += 1 + i % 4;
+    return n;
+}();
+
+// Fifty houses of one to four zones at `address` (user "boss"), in the stand-in
+// and in the monitor's house list: houses 1 to 5 and 50 are offline, 6 to 10
+// take every request and never answer. Returns what went wrong, if anything.
+inline QString addFiftyHouses(FarmFixture &f, const QString &address)
+{
+    QByteArray list = "<localhouses>";
+    for (int i = 0; i < 50; ++i) {
+        standin::House h;
+        h.id = 100 + i;
+        h.name = QStringLiteral("%1号棚").arg(i + 1);
+        h.address = address;
+        h.port = quint16(4000 + i);
+        h.users = {{QStringLiteral("boss"), QStringLiteral("pw"), QStringLiteral("1")}};
+        for (int z = 1; z <= 1 + i % 4; ++z) {
+            standin::Zone zone;
+            zone.serial = z;
+            zone.name = QStringLiteral("区%1").arg(z);
+            h.zones << zone;
+        }
+        if (i < 5 || i == 49)
+            h.offlineSince = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        QString error;
+        if (!f.farm.addHouse(h, &error))
+            return error;
+        if (i >= 5 && i < 10) {
+            standin::ReplyRule hang;
+            hang.kind = standin::ReplyRule::Hang;
+            hang.house = h.id;
+            hang.operation = QStringLiteral("request");
+            hang.times = 0;
+            f.farm.addRule(hang);
+        }
+        list += QStringLiteral("<house ip=\"%1\" name=\"%2\" port=\"%3\" user=\"boss\" zone=\"%4\"/>")
+                    .arg(address, h.name)
+                    .arg(h.port)
+                    .arg(h.zones.size())
+                    .toUtf8();
+    }
+    list += "</localhouses>";
+    f.home.write(QStringLiteral("localhouseconfig.xml"), list);
+    return {};
 }

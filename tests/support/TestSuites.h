@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Timed checks hold on an optimised build; under the sanitizers the same
-// work takes several times as long.
+// Under the sanitizers the same work takes several times as long: waits for an
+// outcome give it that much more room.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kSlowdown = 5;
 #else
@@ -38,6 +38,8 @@ inline void locateFolders()
     const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
     if (qEnvironmentVariableIsEmpty("TENDWELL_BINARY_DIR"))
         qputenv("TENDWELL_BINARY_DIR", QFile::encodeName(build));
+    // Screenshots go here whichever suite runs first, or alone.
+    QDir().mkpath(qEnvironmentVariable("TENDWELL_BINARY_DIR") + QStringLiteral("/screens"));
     if (qEnvironmentVariableIsEmpty("TENDWELL_SOURCE_DIR")) {
         QFile cache(build + QStringLiteral("/CMakeCache.txt"));
         const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";

@@ -7,8 +7,6 @@
 #include "SavedSignIns.h"
 #include "TestSuites.h"
 
-#include <QElapsedTimer>
-
 namespace {
 const QString kAlert = QStringLiteral("MobileAlert");
 constexpr quint16 kWeb = 8080;
@@ -227,79 +225,28 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.93"), {}, kWeb);
         QVERIFY(f.started);
-        const QString address = testNet(QStringLiteral("127.0.93.1"));
-        QList<std::tuple<int, QString>> houses;
-        QByteArray list = "<localhouses>";
-        for (int i = 0; i < 50; ++i) {
-            standin::House h;
-            h.id = 100 + i;
-            h.name = QStringLiteral("%1号棚").arg(i + 1);
-            h.address = address;
-            h.port = quint16(4000 + i);
-            h.users = {{QStringLiteral("boss"), QStringLiteral("pw"), QStringLiteral("1")}};
-            for (int z = 1; z <= 1 + i % 4; ++z) {
-                standin::Zone zone;
-                zone.serial = z;
-                zone.name = QStringLiteral("区%1").arg(z);
-                h.zones << zone;
-            }
-            if (i < 5 || i == 49)
-                h.offlineSince = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-            QString error;
-            QVERIFY2(f.farm.addHouse(h, &error), qPrintable(error));
-            if (i >= 5 && i < 10) {
-                standin::ReplyRule hang;
-                hang.kind = standin::ReplyRule::Hang;
-                hang.house = h.id;
-                hang.operation = QStringLiteral("request");
-                hang.times = 0;
-                f.farm.addRule(hang);
-            }
-            list += QStringLiteral("<house ip=\"%1\" name=\"%2\" port=\"%3\" user=\"boss\" zone=\"%4\"/>")
-                        .arg(address, h.name)
-                        .arg(h.port)
-                        .arg(h.zones.size())
-                        .toUtf8();
-        }
-        list += "</localhouses>";
-        f.home.write(QStringLiteral("localhouseconfig.xml"), list);
+        const QString error = addFiftyHouses(f, testNet(QStringLiteral("127.0.93.1")));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         f.start();
         CommonInformation::get().usercode = QStringLiteral("boss");
-        QElapsedTimer build;
-        build.start();
         f.app->navigator()->replace(QStringLiteral("LocalView"));
-        const qint64 buildMs = build.elapsed();
         LocalView *view = wallOf(f);
         QCOMPARE(view->blocks().size(), size_t(50));
-        int liveTiles = 0;
-        for (int i = 10; i < 49; ++i)
-            liveTiles += 1 + i % 4;
-        QTRY_COMPARE_WITH_TIMEOUT(tilesWithData(view), liveTiles, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesWithData(view), kFiftyHousesLiveTiles, 10000);
 
-        // Three rounds: every live house answers each round; the event loop never waits long.
-        qint64 longest = 0;
+        // Three rounds: every live house answers each round. How long the event
+        // loop waits meanwhile is a figure of the benchmark.
         for (int round = 0; round < 3; ++round) {
             const int asked = int(f.farm.heard(9).size());
-            QElapsedTimer gap;
-            gap.start();
             f.tick(5000);
-            longest = std::max(longest, gap.elapsed());
-            QElapsedTimer wait;
-            wait.start();
-            while (int(f.farm.heard(9).size()) < asked + 44 && wait.elapsed() < 5000) {
-                gap.restart();
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                longest = std::max(longest, gap.elapsed());
-            }
-            QVERIFY(int(f.farm.heard(9).size()) >= asked + 44); // 39 live houses answer, 5 hang
+            // 39 live houses answer, 5 hang.
+            QTRY_VERIFY_WITH_TIMEOUT(int(f.farm.heard(9).size()) >= asked + 44, 10000);
         }
-        qInfo("50 houses: wall built in %lld ms; longest event-loop turn %lld ms", buildMs, longest);
-        QVERIFY(longest < 250 * kSlowdown);
 
         // The late house comes up and appears by itself on a later poll.
         QVERIFY(f.farm.setHouseOnline(149, true));
         f.tick(5000);
-        QTRY_COMPARE_WITH_TIMEOUT(tilesWithData(view), liveTiles + 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesWithData(view), kFiftyHousesLiveTiles + 2, 10000);
         QVERIFY(f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
             + QStringLiteral("/screens/local-fifty.png")));
     }

@@ -10,7 +10,6 @@
 #include "SaveDialog.h"
 #include "TestSuites.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTextCodec>
 
@@ -306,24 +305,23 @@ private slots:
         QCOMPARE(view->histchar()->all().first().value("date"), QStringLiteral("00:00"));
         QCOMPARE(view->histchar()->all().last().value("date"), QStringLiteral("23:59"));
 
-        // All fourteen series of a whole day redraw quickly.
-        for (ToggleValue *box : view->histchar()->boxes())
-            box->click(true);
+        // Every series that this house shows (twelve of the fourteen) is drawn for the whole day;
+        // how quickly is a figure of the benchmark.
         auto *chart = qobject_cast<HistoryChart *>(f.find(QStringLiteral("histchar")));
         QVERIFY(chart);
-        QImage image(QSize(int(chart->width()), int(chart->height())), QImage::Format_ARGB32_Premultiplied);
-        double worst = 0;
-        for (int i = 0; i < 5; ++i) {
+        const auto drawing = [&] {
+            QImage image(
+                QSize(int(chart->width()), int(chart->height())), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
             QPainter painter(&image);
-            QElapsedTimer t;
-            t.start();
             HistoryChart::draw(painter, QRectF(QPointF(0, 0), chart->size()), *view->histchar());
-            worst = std::max(worst, t.nsecsElapsed() / 1e6);
-        }
-        qInfo(
-            "1440 records, %d series: slowest redraw %.1f ms", int(view->histchar()->drawn().size()), worst);
-        QVERIFY(worst < 100 * kSlowdown);
+            return image;
+        };
+        const QImage some = drawing();
+        for (ToggleValue *box : view->histchar()->boxes())
+            box->click(true);
+        QCOMPARE(view->histchar()->drawn().size(), 12);
+        QVERIFY(drawing() != some);
     }
 
     void exportsAndPrinting()

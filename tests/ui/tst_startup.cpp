@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "CommonInformation.h"
 #include "Device.h"
+#include "Invocations.h"
 #include "Platform.h"
 #include "TestNet.h"
 #include "TestSuites.h"
@@ -181,6 +182,41 @@ private slots:
         QVERIFY(qtOption.waitForFinished(10000));
         QVERIFY(qtOption.exitCode() != 0 || qtOption.exitStatus() != QProcess::NormalExit);
         QVERIFY(qtOption.readAllStandardError().contains("nosuchplatform"));
+    }
+
+    // A later launch of the program hands its arguments, each whole, to the
+    // running client's invocation handler, and ends.
+    void laterLaunchReachesTheRunningClient()
+    {
+        Settings s = AppFixture::defaults();
+        s.system_name = QStringLiteral("Windows 11");
+        AppFixture f(s);
+        Device::setScreenSize(QSize(1920, 1010));
+        f.start();
+        QVERIFY((new Invocations(*f.app))->listen());
+        const auto &ci = CommonInformation::get();
+        QVERIFY(ci.standalone);
+        QCOMPARE(f.window()->size(), QSize(540, 960));
+        const auto launch = [&](const QStringList &arguments) {
+            QProcess later;
+            startClient(later, f.home.dir, arguments);
+            // The running client answers only while its event loop turns.
+            if (!QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 30000))
+                later.kill();
+            return later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+        };
+
+        // Arguments that hold "win" but are not it: the handler ran (the window
+        // takes the new screen's height) and the client stays standalone.
+        Device::setScreenSize(QSize(1280, 770));
+        QVERIFY(launch({QStringLiteral("--unknown=1"), QStringLiteral("a win"), QStringLiteral("win\nwin"),
+            QStringLiteral("Win"), QStringLiteral("温室")}));
+        QTRY_COMPARE_WITH_TIMEOUT(f.window()->size(), QSize(405, 720), 10000);
+        QVERIFY(ci.standalone);
+
+        QVERIFY(launch({QStringLiteral("--x"), QStringLiteral("win")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!ci.standalone, 10000);
+        QCOMPARE(f.kind(), QStringLiteral("GreenHouseLoginView"));
     }
 
     void winArgumentAndWindowsSizing()
