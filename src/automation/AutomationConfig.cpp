@@ -1,5 +1,8 @@
 #include "AutomationConfig.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "CommonInformation.h"
 #include "NumberText.h"
 
@@ -47,7 +50,9 @@ int AutomationConfig::count(const QString &key) const
     const auto whole = NumberText::whole(map_->value(key));
     bool ok = false;
     const int n = whole ? whole->toInt(&ok) : 0;
-    return ok && n > 0 ? n : 0;
+    // Room for one more entry at the largest count, so that an append or an
+    // insert never overflows.
+    return ok && n > 0 ? std::min(n, std::numeric_limits<int>::max() - 1) : 0;
 }
 
 std::optional<double> AutomationConfig::number(const QString &key) const

@@ -177,6 +177,13 @@ private slots:
         const NumberedList zero = NumberedList::of(QStringLiteral("z"), {QStringLiteral("a")}, 0);
         QCOMPARE(
             ConfigText::of(QStringLiteral("z.size=99999^z.0.a=x^z.7.a=y")).entries(zero), (QList<int>{0, 7}));
+        // The largest count still takes one more entry, at the end or inside.
+        AutomationConfig full = ConfigText::of(QStringLiteral("l.size=2147483647^l.1.a=x"));
+        QCOMPARE(full.appendEntry(l), 2147483647);
+        QCOMPARE(full.text(QStringLiteral("l.size")), QStringLiteral("2147483647"));
+        full.openEntry(l, 1);
+        QCOMPARE(full.text(QStringLiteral("l.2.a")), QStringLiteral("x"));
+        QCOMPARE(full.text(QStringLiteral("l.size")), QStringLiteral("2147483647"));
     }
 
     void storableText()
