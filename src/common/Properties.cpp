@@ -42,85 +42,85 @@ QStringList PropertiesText::lines(const QString &text, QChar delimiter)
     return lines;
 }
 
-namespace {
-// Builds a map line by line, a later duplicate winning. Lines in key order,
-// as stored and served texts are, go on at the map's end without a search;
-// the map finds the place of any other.
-class MapBuilder {
-public:
-    void add(QStringView line)
-    {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const QStringView key = eq < 0 ? line : line.left(eq);
-        // A line without "=" gives its key a null value, "k=" an empty one.
-        const QString value = eq < 0 ? QString()
-            : eq + 1 == line.size()  ? QStringLiteral("")
-                                     : line.mid(eq + 1).toString();
-        map->insert(map->cend(), key.toString(), value);
-    }
-    PropertyMapPtr map = std::make_shared<PropertyMap>();
-};
-} // namespace
-
 PropertyMapPtr PropertiesText::map(const QStringList &lines)
 {
-    MapBuilder built;
+    // The lines one after another in one text that the map keeps.
+    QString text;
+    qsizetype total = 0;
     for (const QString &line : lines)
-        built.add(line);
-    return built.map;
+        total += line.size();
+    text.reserve(total);
+    PropertyMap::Builder built;
+    built.reserve(size_t(lines.size()));
+    for (const QString &line : lines) {
+        built.add(text.size(), line);
+        text += line;
+    }
+    return std::make_shared<PropertyMap>(built.finish(text));
 }
 
 void Properties::fill(const QString &text, QChar delimiter)
 {
-    // One pass over the text finds the lines and builds the map: a large
-    // configuration no longer fits the processor's caches, and every further
-    // pass over it comes from memory.
-    MapBuilder built;
+    // One pass over the text finds the lines and the map's entries, placed where
+    // they stand in the kept text: a large configuration no longer fits the
+    // processor's caches, and every further pass over it comes from memory.
+    PropertyMap::Builder built;
     std::vector<Span> pieces;
     const QStringView view(text);
     // The text as it is kept: no empty piece, and already joined by "^".
     bool kept = delimiter == kDelimiter;
+    qsizetype joined = 0; // where the next line stands in the kept text
+    // Counted first, so that neither list grows by copying: a quick pass that
+    // also brings the text into the caches for the next.
+    const size_t most = size_t(std::count(view.cbegin(), view.cend(), delimiter)) + 1;
+    pieces.reserve(most);
+    built.reserve(most);
     for (qsizetype from = 0; from <= view.size();) {
         const qsizetype at = view.indexOf(delimiter, from);
         const qsizetype end = at < 0 ? view.size() : at;
         if (end > from) {
+            if (!pieces.empty())
+                ++joined;
             pieces.push_back({from, end - from});
-            built.add(view.mid(from, end - from));
+            built.add(joined, view.mid(from, end - from));
+            joined += end - from;
         } else {
             kept = false; // leading, trailing or doubled delimiter, or no text
         }
         from = end + 1;
     }
-    map_ = built.map;
     inLineOrder_ = false;
     if (kept) {
         // Shared, not copied.
         text_ = text;
         lines_ = std::move(pieces);
+        map_ = std::make_shared<PropertyMap>(built.finish(text_));
         return;
     }
-    QString joined;
+    QString out;
     lines_.clear();
     if (!pieces.empty()) {
-        joined.reserve(pieces.back().from + pieces.back().size);
+        out.reserve(joined);
         lines_.reserve(pieces.size());
         for (const Span &piece : pieces) {
             if (!lines_.empty())
-                joined += kDelimiter;
-            lines_.push_back({joined.size(), piece.size});
-            joined += view.mid(piece.from, piece.size);
+                out += kDelimiter;
+            lines_.push_back({out.size(), piece.size});
+            out += view.mid(piece.from, piece.size);
         }
     }
-    text_ = joined;
+    text_ = out;
+    map_ = std::make_shared<PropertyMap>(built.finish(text_));
 }
 
 void Properties::mapLines()
 {
-    MapBuilder built;
+    PropertyMap::Builder built;
+    built.reserve(lines_.size());
     const QStringView text(text_);
     for (const Span &line : lines_)
-        built.add(text.mid(line.from, line.size));
-    map_ = built.map;
+        built.add(line.from, text.mid(line.from, line.size));
+    map_ = std::make_shared<PropertyMap>(built.finish(text_));
 }
 
 QStringList Properties::lines() const
@@ -216,24 +216,26 @@ bool Properties::saveFromObject(const PropertyMapPtr &map, const QString &name)
     // ("a.b" after "a"): those lines are compared while both are at hand, so
     // that sort() need not pass over the whole text again.
     inLineOrder_ = true;
-    const QString *previous = nullptr;
+    QStringView previous;
     for (auto it = map_->cbegin(); it != map_->cend(); ++it) {
-        if (it.key().isEmpty())
+        const QStringView key = it.keyView();
+        if (key.isEmpty())
             continue;
         if (!lines_.empty())
             text += kDelimiter;
         const qsizetype from = text.size();
-        text += it.key();
-        if (!it.value().isNull()) {
+        text += key;
+        const QStringView value = it.valueView();
+        if (!value.isNull()) {
             text += QLatin1Char('=');
-            text += it.value();
+            text += value;
         }
-        if (inLineOrder_ && previous && it.key().startsWith(*previous)) {
+        if (inLineOrder_ && !previous.isNull() && key.startsWith(previous)) {
             const Span &before = lines_.back();
             if (QStringView(text).mid(from) < QStringView(text).mid(before.from, before.size))
                 inLineOrder_ = false;
         }
-        previous = &it.key();
+        previous = key;
         lines_.push_back({from, text.size() - from});
     }
     if (lines_.empty())
@@ -301,8 +303,8 @@ QList<int> presentEntries(
                 out << int(n);
         return out;
     }
-    for (auto it = map.lowerBound(head); it != map.cend() && it.key().startsWith(head); ++it) {
-        const QStringView rest = QStringView(it.key()).mid(head.size());
+    for (auto it = map.lowerBound(head); it != map.cend() && it.keyView().startsWith(head); ++it) {
+        const QStringView rest = it.keyView().mid(head.size());
         const qsizetype dot = rest.indexOf(QLatin1Char('.'));
         if (dot <= 0 || !fields.contains(rest.mid(dot + 1)))
             continue;

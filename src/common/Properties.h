@@ -1,13 +1,11 @@
 #pragma once
-#include <QMap>
+#include "PropertyMap.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-// Key to value. A null value stands for a line without "=": it is written back
-// as the bare key, so a round trip keeps what nobody edited.
-using PropertyMap = QMap<QString, QString>;
 using PropertyMapPtr = std::shared_ptr<PropertyMap>;
 
 // The text form of key=value lines: joined by "^" in memory and messages, by

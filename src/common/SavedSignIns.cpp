@@ -25,10 +25,13 @@ PropertyMapPtr readMap(const QString &file)
 // Steps common to every writer: protect what is still plain, write the whole map.
 bool writeMap(const QString &file, const PropertyMapPtr &map)
 {
-    for (auto it = map->begin(); it != map->end(); ++it)
+    QList<std::pair<QString, QString>> plain;
+    for (auto it = map->cbegin(); it != map->cend(); ++it)
         if (SavedSignIns::isPasswordKey(file, it.key()) && !it.value().isNull()
             && !Secrets::isProtected(it.value()))
-            it.value() = Secrets::protect(it.value());
+            plain.append({it.key(), it.value()});
+    for (const auto &[key, value] : plain)
+        map->insert(key, Secrets::protect(value));
     Properties store;
     return store.saveFromObject(map, file);
 }
@@ -102,7 +105,7 @@ std::optional<QString> SavedSignIns::readPassword(const QString &file, const QSt
     return revealOrEmpty(map->value(key));
 }
 
-std::optional<QMap<QString, QString>> SavedSignIns::readHandOver()
+std::optional<PropertyMap> SavedSignIns::readHandOver()
 {
     Properties store(logindata);
     const auto map = store.readToObject();

@@ -1,4 +1,6 @@
 #pragma once
+#include "PropertyMap.h"
+
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -32,7 +34,7 @@ public:
     static std::optional<std::pair<QString, QString>> readPair(const Pair &pair);
     static std::optional<QString> readPassword(const QString &file, const QString &key);
     // The hand-over's entries as they stand; none when the file does not exist.
-    static std::optional<QMap<QString, QString>> readHandOver();
+    static std::optional<PropertyMap> readHandOver();
 
     static bool isPasswordKey(const QString &file, const QString &key);
     static bool isPairKey(const QString &key);

@@ -17,6 +17,7 @@
 #include "Readers.h"
 #include "RoomItemGroup.h"
 #include "RoomListWinView.h"
+#include "SaveAndApply.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -193,10 +195,29 @@ template <typename F> double best(F &&f, int runs = 7)
     return b;
 }
 
-// One child run: "config-cycle 10000|100000" fetches, writes back and sorts a
-// configuration of that many keys, seven times, and prints the fastest in ms.
-// Every child first makes the same 100,000 keys, so that both sizes meet the
-// same heap.
+// The same in processor time of the calling thread: on a busy machine the
+// scheduler's turns fall into a long run far more often than into a short one,
+// and wall time would charge them to the larger size.
+template <typename F> double bestCpu(F &&f, int runs = 7)
+{
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    double b = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        const double from = now();
+        f();
+        b = std::min(b, now() - from);
+    }
+    return b;
+}
+
+// One child run: "config-cycle 10000|100000" fetches a configuration of that
+// many keys, edits a value and stamps it as a save does, writes it back and
+// sorts it, seven times, and prints the fastest in ms. Every child first makes
+// the same 100,000 keys, so that both sizes meet the same heap.
 int configCycle(int count)
 {
     QStringList keys;
@@ -204,12 +225,14 @@ int configCycle(int count)
         keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
     std::sort(keys.begin(), keys.end());
     const QString text = keys.mid(0, count).join(QLatin1Char('^'));
-    const double ms = best([&] {
+    const QString edited = keys.value(count / 2).section(QLatin1Char('='), 0, 0);
+    const double ms = bestCpu([&] {
         Properties p;
         p.saveFromString(text, QStringLiteral("^"));
-        auto map = p.readToObject();
-        p.saveFromObject(map);
-        p.sort();
+        AutomationConfig config(p.readToObject());
+        config.set(edited, QStringLiteral("245"));
+        SaveAndApply::stamp(config);
+        SaveAndApply::rebuild(p, config.ptr(), true);
         return p.readToString().size();
     });
     std::printf("%.4f\n", ms);
@@ -233,7 +256,8 @@ void configurationKeys()
         large.push_back(run(100000));
     }
     const double cs = median(small), cl = median(large);
-    std::printf("  configuration fetch-edit-sort, fastest of seven in each of seven processes, medians: "
+    std::printf("  configuration fetch-edit-sort, processor time, fastest of seven in each of seven "
+                "processes, medians: "
                 "10,000 keys %.2f ms, 100,000 keys %.2f ms\n",
         cs, cl);
     report("configuration keys, time for ten times as many", cs > 0 ? cl / cs : 99, "x", 13);

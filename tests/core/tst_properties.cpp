@@ -2,6 +2,9 @@
 #include "TestHome.h"
 #include "TestSuites.h"
 
+#include <QMap>
+#include <random>
+
 class TestProperties : public QObject {
     Q_OBJECT
 private slots:
@@ -88,6 +91,82 @@ private slots:
     }
 
     // A file's line is one line even where it holds "^".
+    // The map answers as a map of strings would, through edits that outgrow its
+    // buffers, copies that part ways, and a null text beside an empty one.
+    void mapAgreesWithAMapOfStrings()
+    {
+        Properties loaded;
+        loaded.saveFromString(QStringLiteral("k10=a^k12^k14=^k16=b=c^k18=d"));
+        PropertyMap map = *loaded.readToObject();
+        QMap<QString, QString> model{
+            {"k10", "a"}, {"k12", QString()}, {"k14", ""}, {"k16", "b=c"}, {"k18", "d"}};
+        const auto same = [](const PropertyMap &m, const QMap<QString, QString> &ref) {
+            if (m.size() != ref.size() || m.keys() != ref.keys())
+                return false;
+            auto it = m.cbegin();
+            for (auto r = ref.cbegin(); r != ref.cend(); ++r, ++it)
+                if (it.key() != r.key() || it.value() != r.value()
+                    || it.value().isNull() != r.value().isNull()
+                    || it.valueView().isNull() != r.value().isNull() || m.value(r.key()) != r.value())
+                    return false;
+            return true;
+        };
+        QVERIFY(same(map, model));
+        std::mt19937 random(7);
+        const auto any = [&](int n) { return int(random() % unsigned(n)); };
+        PropertyMap copy;
+        QMap<QString, QString> copyModel;
+        for (int step = 0; step < 20000; ++step) {
+            const QString key = QStringLiteral("k%1").arg(any(40));
+            switch (any(5)) {
+            case 0:
+                map.remove(key);
+                model.remove(key);
+                break;
+            case 1:
+                QCOMPARE(map.take(key), model.take(key));
+                break;
+            case 2:
+                map.insert(key, QString());
+                model.insert(key, QString());
+                break;
+            default: {
+                const QString value
+                    = any(8) == 0 ? QStringLiteral("") : QString(any(300) + 1, QChar(u'a' + any(26)));
+                map.insert(key, value);
+                model.insert(key, value);
+            }
+            }
+            QCOMPARE(map.contains(key), model.contains(key));
+            QCOMPARE(map.value(key, QStringLiteral("none")), model.value(key, QStringLiteral("none")));
+            const auto at = map.lowerBound(key);
+            const auto ref = model.lowerBound(key);
+            QCOMPARE(at == map.cend(), ref == model.cend());
+            if (ref != model.cend())
+                QCOMPARE(at.key(), ref.key());
+            if (step % 997 == 0) {
+                QVERIFY2(same(map, model), qPrintable(QString::number(step)));
+                QVERIFY(same(copy, copyModel));
+                copy = map;
+                copyModel = model;
+            }
+        }
+        QVERIFY(same(map, model));
+        QVERIFY(same(copy, copyModel));
+        QCOMPARE(map == copy, model == copyModel);
+        copy = map;
+        QVERIFY(copy == map);
+        copy.insert(QStringLiteral("k0"), copy.value(QStringLiteral("k0")) + QStringLiteral("x"));
+        QVERIFY(copy != map);
+        QVERIFY(same(map, model));
+        // Written out and read again, nothing is lost.
+        Properties written;
+        written.saveFromObject(std::make_shared<PropertyMap>(map));
+        Properties read;
+        read.saveFromString(written.readToString());
+        QVERIFY(same(*read.readToObject(), model));
+    }
+
     void fileLineWithCaret()
     {
         TestHome home;

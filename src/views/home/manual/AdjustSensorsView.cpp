@@ -234,12 +234,12 @@ void AdjustSensorsView::savePoint()
     const QString p = QString::fromLatin1(s.prefix);
     const QString sizeKey = p + QStringLiteral(".size");
     const auto write = [&](int i, qint64 c, qint64 r) {
-        m[key(p, i, "colvalue")] = QString::number(c);
-        m[key(p, i, "corvalue")] = QString::number(r);
+        m.insert(key(p, i, "colvalue"), QString::number(c));
+        m.insert(key(p, i, "corvalue"), QString::number(r));
     };
     if (!m.contains(sizeKey)) {
         write(1, col, cor);
-        m[sizeKey] = QStringLiteral("1");
+        m.insert(sizeKey, QStringLiteral("1"));
     } else {
         const int n = m.value(sizeKey).toInt();
         int at = 1;
@@ -247,7 +247,7 @@ void AdjustSensorsView::savePoint()
         for (int i = n; i >= 1; --i) {
             const qint64 c = m.value(key(p, i, "colvalue")).toLongLong();
             if (c == col) {
-                m[key(p, i, "corvalue")] = QString::number(cor);
+                m.insert(key(p, i, "corvalue"), QString::number(cor));
                 same = true;
                 break;
             }
@@ -258,11 +258,11 @@ void AdjustSensorsView::savePoint()
         }
         if (!same) {
             for (int i = n; i >= at; --i) {
-                m[key(p, i + 1, "colvalue")] = m.value(key(p, i, "colvalue"));
-                m[key(p, i + 1, "corvalue")] = m.value(key(p, i, "corvalue"));
+                m.insert(key(p, i + 1, "colvalue"), m.value(key(p, i, "colvalue")));
+                m.insert(key(p, i + 1, "corvalue"), m.value(key(p, i, "corvalue")));
             }
             write(at, col, cor);
-            m[sizeKey] = QString::number(n + 1);
+            m.insert(sizeKey, QString::number(n + 1));
         }
     }
     sendSave();
@@ -296,14 +296,14 @@ void AdjustSensorsView::deletePoint()
         for (const char *field : {"colvalue", "corvalue"}) {
             const auto it = m.constFind(key(p, i, field));
             if (it != m.cend())
-                m[key(p, i - 1, field)] = *it;
+                m.insert(key(p, i - 1, field), *it);
             else
                 m.remove(key(p, i - 1, field));
         }
         if (j + 1 == present.size() || present[j + 1] != i + 1)
             clear(i);
     }
-    m[p + QStringLiteral(".size")] = QString::number(std::max(0, n - 1));
+    m.insert(p + QStringLiteral(".size"), QString::number(std::max(0, n - 1)));
     sendSave();
 }
 
