@@ -7,10 +7,35 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const QChar kDelimiter = QLatin1Char('^');
+
+// How often `c` stands in the text, four characters to a machine word: the
+// plain loop reads one character at a time, and this pass runs over every
+// configuration read.
+size_t occurrences(QStringView text, QChar c)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    const quint64 pattern = 0x0001000100010001ull * c.unicode();
+    const quint64 low = 0x7FFF7FFF7FFF7FFFull;
+    size_t count = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        const quint64 x = word ^ pattern;
+        // The top bit of each character that equals `c`; no carry crosses characters.
+        const quint64 equal = ~(((x & low) + low) | x) & ~low;
+        count += ((equal >> 15) * 0x0001000100010001ull) >> 48;
+    }
+    for (; i < n; ++i)
+        count += p[i] == c.unicode();
+    return count;
 }
+} // namespace
 
 Properties::Properties() : map_(std::make_shared<PropertyMap>()) { }
 
@@ -72,7 +97,7 @@ void Properties::fill(const QString &text, QChar delimiter)
     qsizetype joined = 0; // where the next line stands in the kept text
     // Counted first, so that neither list grows by copying: a quick pass that
     // also brings the text into the caches for the next.
-    const size_t most = size_t(std::count(view.cbegin(), view.cend(), delimiter)) + 1;
+    const size_t most = occurrences(view, delimiter) + 1;
     pieces.reserve(most);
     built.reserve(most);
     for (qsizetype from = 0; from <= view.size();) {

@@ -214,53 +214,62 @@ template <typename F> double bestCpu(F &&f, int runs = 7)
     return b;
 }
 
-// One child run: "config-cycle 10000|100000" fetches a configuration of that
-// many keys, edits a value and stamps it as a save does, writes it back and
-// sorts it, seven times, and prints the fastest in ms. Every child first makes
-// the same 100,000 keys, so that both sizes meet the same heap.
-int configCycle(int count)
+// One child run: "config-cycle" fetches a configuration of 10,000 keys and one
+// of 100,000, in turns, each seven times: it edits a value and stamps it as a
+// save does, writes it back and sorts it. Prints the fastest of each in ms.
+// Both sizes share the process, so that whatever slows a process (the
+// processor it runs on, where its memory lies) slows both alike.
+int configCycle()
 {
     QStringList keys;
     for (int i = 0; i < 100000; ++i)
         keys << QStringLiteral("rule.1.group.%1.rule.%2.temperature=%3").arg(i / 50).arg(i % 50).arg(i);
     std::sort(keys.begin(), keys.end());
-    const QString text = keys.mid(0, count).join(QLatin1Char('^'));
-    const QString edited = keys.value(count / 2).section(QLatin1Char('='), 0, 0);
-    const double ms = bestCpu([&] {
-        Properties p;
-        p.saveFromString(text, QStringLiteral("^"));
-        AutomationConfig config(p.readToObject());
-        config.set(edited, QStringLiteral("245"));
-        SaveAndApply::stamp(config);
-        SaveAndApply::rebuild(p, config.ptr(), true);
-        return p.readToString().size();
-    });
-    std::printf("%.4f\n", ms);
+    const auto cycle = [&](int count) {
+        const QString text = keys.mid(0, count).join(QLatin1Char('^'));
+        const QString edited = keys.value(count / 2).section(QLatin1Char('='), 0, 0);
+        return [text, edited] {
+            Properties p;
+            p.saveFromString(text, QStringLiteral("^"));
+            AutomationConfig config(p.readToObject());
+            config.set(edited, QStringLiteral("245"));
+            SaveAndApply::stamp(config);
+            SaveAndApply::rebuild(p, config.ptr(), true);
+            return p.readToString().size();
+        };
+    };
+    const auto small = cycle(10000), large = cycle(100000);
+    double fastSmall = 1e18, fastLarge = 1e18;
+    for (int i = 0; i < 7; ++i) {
+        fastSmall = std::min(fastSmall, bestCpu(small, 1));
+        fastLarge = std::min(fastLarge, bestCpu(large, 1));
+    }
+    std::printf("%.4f %.4f\n", fastSmall, fastLarge);
     return 0;
 }
 
-// Ten times the configuration keys: each size in processes of its own, taken
-// in turns, so that both meet the same heap and the same machine; medians.
+// Ten times the configuration keys: seven processes that each time both sizes;
+// the median of their ratios.
 void configurationKeys()
 {
-    const auto run = [](int count) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("config-cycle"), QString::number(count)});
-        p.waitForFinished(60000);
-        return p.readAllStandardOutput().trimmed().toDouble();
-    };
-    std::vector<double> small, large;
+    std::vector<double> small, large, ratio;
     for (int i = 0; i < 7; ++i) {
-        small.push_back(run(10000));
-        large.push_back(run(100000));
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("config-cycle")});
+        p.waitForFinished(60000);
+        const QList<QByteArray> ms = p.readAllStandardOutput().trimmed().split(' ');
+        const double s = ms.value(0).toDouble(), l = ms.value(1).toDouble();
+        small.push_back(s);
+        large.push_back(l);
+        ratio.push_back(s > 0 ? l / s : 99);
     }
-    const double cs = median(small), cl = median(large);
     std::printf("  configuration fetch-edit-sort, processor time, fastest of seven in each of seven "
-                "processes, medians: "
-                "10,000 keys %.2f ms, 100,000 keys %.2f ms\n",
-        cs, cl);
-    report("configuration keys, time for ten times as many", cs > 0 ? cl / cs : 99, "x", 13);
+                "processes, medians: 10,000 keys %.2f ms, 100,000 keys %.2f ms; ratios",
+        median(small), median(large));
+    for (double r : ratio)
+        std::printf(" %.2f", r);
+    std::printf("\n");
+    report("configuration keys, time for ten times as many", median(ratio), "x", 13);
 }
 
 void scaling()
@@ -826,8 +835,8 @@ int main(int argc, char **argv)
         return firstFrame(argc, argv, argv[2]);
     if (argc >= 3 && QByteArray(argv[1]) == "zone-peak")
         return zonePeak(argv[2]);
-    if (argc >= 3 && QByteArray(argv[1]) == "config-cycle")
-        return configCycle(QByteArray(argv[2]).toInt());
+    if (argc >= 2 && QByteArray(argv[1]) == "config-cycle")
+        return configCycle();
     const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")
