@@ -29,6 +29,26 @@ QString textOf(const char *bytes, qsizetype size)
         }();
         return oneByte[static_cast<unsigned char>(bytes[0])];
     }
+    // Short ASCII texts (codes, percentages, readings) recur through a reply:
+    // the last one seen in each place of a small table is shared, so that a
+    // reply of many zones makes a few strings rather than one a field.
+    if (size >= 2 && size <= 8) {
+        quint64 hash = quint64(size);
+        bool ascii = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            ascii = ascii && b < 0x80;
+            hash = (hash ^ b) * 0x100000001B3ull;
+        }
+        if (ascii) {
+            thread_local std::array<QString, 1024> recent;
+            QString &slot = recent[size_t((hash * 0x9E3779B97F4A7C15ull) >> 54)];
+            const QLatin1StringView text(bytes, size);
+            if (slot != text)
+                slot = text;
+            return slot;
+        }
+    }
     return QString::fromUtf8(bytes, size);
 }
 } // namespace

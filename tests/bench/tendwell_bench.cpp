@@ -214,6 +214,18 @@ template <typename F> double bestCpu(F &&f, int runs = 7)
     return b;
 }
 
+// Fastest of seven of each of two runs taken in turns, in processor time, printed in ms.
+template <typename S, typename L> int pairedChild(S &&small, L &&large)
+{
+    double fastSmall = 1e18, fastLarge = 1e18;
+    for (int i = 0; i < 7; ++i) {
+        fastSmall = std::min(fastSmall, bestCpu(small, 1));
+        fastLarge = std::min(fastLarge, bestCpu(large, 1));
+    }
+    std::printf("%.4f %.4f\n", fastSmall, fastLarge);
+    return 0;
+}
+
 // One child run: "config-cycle" fetches a configuration of 10,000 keys and one
 // of 100,000, in turns, each seven times: it edits a value and stamps it as a
 // save does, writes it back and sorts it. Prints the fastest of each in ms.
@@ -238,24 +250,17 @@ int configCycle()
             return p.readToString().size();
         };
     };
-    const auto small = cycle(10000), large = cycle(100000);
-    double fastSmall = 1e18, fastLarge = 1e18;
-    for (int i = 0; i < 7; ++i) {
-        fastSmall = std::min(fastSmall, bestCpu(small, 1));
-        fastLarge = std::min(fastLarge, bestCpu(large, 1));
-    }
-    std::printf("%.4f %.4f\n", fastSmall, fastLarge);
-    return 0;
+    return pairedChild(cycle(10000), cycle(100000));
 }
 
-// Ten times the configuration keys: seven processes that each time both sizes;
-// the median of their ratios.
-void configurationKeys()
+// Ten times the data: seven processes that each time both sizes; the median of
+// their ratios.
+void paired(const char *mode, const char *what, const char *sizes, const char *figure)
 {
     std::vector<double> small, large, ratio;
     for (int i = 0; i < 7; ++i) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("config-cycle")});
+        p.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode)});
         p.waitForFinished(60000);
         const QList<QByteArray> ms = p.readAllStandardOutput().trimmed().split(' ');
         const double s = ms.value(0).toDouble(), l = ms.value(1).toDouble();
@@ -263,23 +268,28 @@ void configurationKeys()
         large.push_back(l);
         ratio.push_back(s > 0 ? l / s : 99);
     }
-    std::printf("  configuration fetch-edit-sort, processor time, fastest of seven in each of seven "
-                "processes, medians: 10,000 keys %.2f ms, 100,000 keys %.2f ms; ratios",
-        median(small), median(large));
+    std::printf("  %s, processor time, fastest of seven in each of seven processes, medians: ", what);
+    std::printf(sizes, median(small), median(large));
+    std::printf("; ratios");
     for (double r : ratio)
         std::printf(" %.2f", r);
     std::printf("\n");
-    report("configuration keys, time for ten times as many", median(ratio), "x", 13);
+    report(figure, median(ratio), "x", 13);
+}
+
+// One child run: "zone-cycle" reads a zone reply of 1,000 zones and one of 10,000, in turns.
+int zoneCycle()
+{
+    const QByteArray small = zoneReply(1000), large = zoneReply(10000);
+    return pairedChild([&] { return QueryRoomListRequest::read(small).has_value(); },
+        [&] { return QueryRoomListRequest::read(large).has_value(); });
 }
 
 void scaling()
 {
     std::printf("Scaling: ten times the data, fastest of seven runs\n");
-    const QByteArray small = zoneReply(1000), large = zoneReply(10000);
-    const double zs = best([&] { QueryRoomListRequest::read(small); });
-    const double zl = best([&] { QueryRoomListRequest::read(large); });
-    std::printf("  zone query: 1,000 zones %.2f ms, 10,000 zones %.2f ms\n", zs, zl);
-    report("zones, time for ten times as many", zl / zs, "x", 13);
+    paired("zone-cycle", "zone query", "1,000 zones %.2f ms, 10,000 zones %.2f ms",
+        "zones, time for ten times as many");
 
     // A count that lies costs no more than the bytes that came: five runs each, medians.
     const auto peak = [&](const char *mode) {
@@ -303,7 +313,8 @@ void scaling()
     report("peak memory, 1 MB claiming 1,000,000 zones / true 1 MB", trueKb > 0 ? claimedKb / trueKb : 99,
         "x", 1.5);
 
-    configurationKeys();
+    paired("config-cycle", "configuration fetch-edit-sort", "10,000 keys %.2f ms, 100,000 keys %.2f ms",
+        "configuration keys, time for ten times as many");
 
     // A day's history fetched page by page into the chart, then drawn whole.
     const auto history = [](int records) {
@@ -837,6 +848,8 @@ int main(int argc, char **argv)
         return zonePeak(argv[2]);
     if (argc >= 2 && QByteArray(argv[1]) == "config-cycle")
         return configCycle();
+    if (argc >= 2 && QByteArray(argv[1]) == "zone-cycle")
+        return zoneCycle();
     const QByteArray only = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     const QString self = QString::fromLocal8Bit(argv[0]);
     if (only.isEmpty() || only == "startup")

@@ -83,6 +83,37 @@ private slots:
         QCOMPARE(f.getData(), data);
     }
 
+    // Short texts are shared between fields: every one still reads as its own
+    // bytes, through more texts than the sharing keeps, and a short text that
+    // is not ASCII is still read as UTF-8.
+    void shortTextsReadAsTheirBytes()
+    {
+        QByteArray reply;
+        QStringList expected;
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 5000; ++i) {
+                const QByteArray text = QByteArray::number(i * 7919 % 100003).left(2 + i % 7);
+                reply += QByteArray::number(text.size()) + text;
+                expected << QString::fromLatin1(text);
+            }
+        for (const char *text : {"中", "ab中", "é1", "1é", "中国", "\x7f\x7f"}) {
+            reply += QByteArray::number(qstrlen(text)) + text;
+            expected << QString::fromUtf8(text);
+        }
+        Field f(Field::LVAR, 9, QStringLiteral(""), QStringLiteral("x"));
+        QStringList read;
+        for (qsizetype at = 0; at < reply.size();) {
+            at = f.parseFromString(reply, at);
+            read << f.getData();
+        }
+        QCOMPARE(read, expected);
+        // A string handed out and changed changes no later reading of its text.
+        read.first() += QLatin1Char('z');
+        Field again(Field::LVAR, 9, QStringLiteral(""), QStringLiteral("x"));
+        again.parseFromString(QByteArray::number(expected[0].size()) + expected[0].toLatin1(), 0);
+        QCOMPARE(again.getData(), expected[0]);
+    }
+
     void fixedFieldKeepsItsWidthAfterShortReply()
     {
         Field f = Dictory::clone("switcher_status");

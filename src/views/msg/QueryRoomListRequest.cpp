@@ -72,6 +72,12 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply, int
                 : l == ZoneExtraLists::ph                                                         ? "ph"
                                                                                                   : "ldata");
         QStringList &list = out.extra.lists[size_t(l - 1)];
+        // A value a zone, for the zones whose records came at most: a list
+        // that grows by copying makes the allocator merge every freed piece
+        // of the reply again at each step.
+        list.reserve(out.records.size());
+        if (l == ZoneExtraLists::valveTimes)
+            out.extra.valveTimesSplit.reserve(out.records.size());
         for (qint64 z = 0; z < n; ++z) {
             position = value.parseFromString(reply, position);
             if (!value.whole())
