@@ -46,6 +46,17 @@ void report(const char *what, double value, const char *unit, double target, boo
     std::fflush(stdout);
 }
 
+// A step that the figures after it need: when it did not happen, says so and
+// counts as a missed figure.
+bool failed(bool ok, const char *what)
+{
+    if (!ok) {
+        std::printf("  %s\n", what);
+        ++misses;
+    }
+    return !ok;
+}
+
 qint64 residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -361,17 +372,11 @@ void views()
 {
     std::printf("Views: every view kind opened and drawn, against the stand-in, ten rounds\n");
     FarmFixture f(QStringLiteral("127.0.250"));
-    if (!f.started) {
-        std::printf("  the stand-in could not start\n");
-        ++misses;
+    if (failed(f.started, "the stand-in could not start"))
         return;
-    }
     f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01"))) {
-        std::printf("  the sign-in did not land\n");
-        ++misses;
+    if (failed(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")), "the sign-in did not land"))
         return;
-    }
     std::vector<double> all;
     double worst = 0;
     QString worstKind;
@@ -487,17 +492,12 @@ void houseEntries()
 {
     std::printf("Memory: 2,000 house entries and returns to the cloud list\n");
     FarmFixture f(QStringLiteral("127.0.252"));
-    if (!f.started) {
-        std::printf("  the stand-in could not start\n");
-        ++misses;
+    if (failed(f.started, "the stand-in could not start"))
         return;
-    }
     f.start();
-    if (!f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024"))) {
-        std::printf("  the cloud sign-in did not land\n");
-        ++misses;
+    if (failed(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")),
+            "the cloud sign-in did not land"))
         return;
-    }
     int stuck = 0;
     const auto reach = [&](const char *kind) {
         if (QTest::qWaitFor([&] { return f.kind() == QLatin1String(kind); }, 3000))
@@ -555,11 +555,8 @@ void wall()
 {
     std::printf("Wall: 200 tiles on 1920 x 1080\n");
     FarmFixture f(QStringLiteral("127.0.251"));
-    if (!f.started) {
-        std::printf("  the stand-in could not start\n");
-        ++misses;
+    if (failed(f.started, "the stand-in could not start"))
         return;
-    }
     // Fifty houses of four zones each behind the relay.
     standin::Farm &farm = f.farm.farm();
     const standin::House model = *farm.house(3);
@@ -673,18 +670,12 @@ void chartRedraw()
 {
     std::printf("Responsiveness: a day's history with every series redrawn\n");
     FarmFixture f(QStringLiteral("127.0.252"));
-    if (!f.started) {
-        std::printf("  the stand-in could not start\n");
-        ++misses;
+    if (failed(f.started, "the stand-in could not start"))
         return;
-    }
     f.farm.farm().historyPageSize = 500;
     f.start();
-    if (!f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01"))) {
-        std::printf("  the sign-in did not land\n");
-        ++misses;
+    if (failed(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")), "the sign-in did not land"))
         return;
-    }
     CommonInformation::get().setSerial(QStringLiteral("1"));
     f.app->navigator()->replace(QStringLiteral("HistoryMapVIew"));
     auto *view = qobject_cast<ChartReportView *>(f.view());
