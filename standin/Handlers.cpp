@@ -136,7 +136,8 @@ QByteArray cloudSignIn(MessageCall &c)
         .put("messageCode", 84)
         .put("responseCode", accepted ? QStringLiteral("00") : QStringLiteral("01"))
         .put("usertype", accepted ? account->user.type : QStringLiteral("0"))
-        .put("lllldata", accepted ? c.farm.houseListText(*account, page, c.now) : QString())
+        // A refusal still carries the house list's field, empty: a null text would leave it out.
+        .put("lllldata", accepted ? c.farm.houseListText(*account, page, c.now) : QStringLiteral(""))
         .put("lldata", c.farm.pageSize)
         .text();
 }

@@ -81,8 +81,10 @@ int main(int argc, char **argv)
     // Every argument goes to the invocation handler, known or not ("win" may
     // stand anywhere); Qt has taken its own out by now.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (Invocations::handOver(arguments))
+    if (Invocations::handOver(arguments)) {
+        std::fprintf(stderr, "Tendwell: already running; this launch's arguments went to it\n");
         return 0;
+    }
 
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(30);

@@ -103,7 +103,8 @@ std::optional<Settings> Settings::parse(const QString &text, QString *error)
                 return bad(QStringLiteral("must be an rtmp or rtmps address"));
             s.demo_camera_url = value;
         } else if (key == QLatin1String("auth_code") || key == QLatin1String("summary_auth_code")) {
-            if (!value.isEmpty() && !sixDigits.match(value).hasMatch())
+            // Sent as they stand: an empty code is no code.
+            if (!sixDigits.match(value).hasMatch())
                 return bad(QStringLiteral("must be six decimal digits"));
             (key == QLatin1String("auth_code") ? s.auth_code : s.summary_auth_code) = value;
         } else if (key == QLatin1String("demo_camera_stream")) {

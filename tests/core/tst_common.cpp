@@ -187,6 +187,8 @@ private slots:
             {QStringLiteral("local_address=1.2.3.4/x?y"), QStringLiteral("local_address")},
             {QStringLiteral("cloud_web_port=0"), QStringLiteral("cloud_web_port")},
             {QStringLiteral("auth_code=12345"), QStringLiteral("auth_code")},
+            {QStringLiteral("auth_code="), QStringLiteral("auth_code")},
+            {QStringLiteral("summary_auth_code= "), QStringLiteral("summary_auth_code")},
             {QStringLiteral("map_url=ftp://x"), QStringLiteral("map_url")},
             // Refused at start rather than failing without a word later.
             {QStringLiteral("catalogue_url=https://cloud.example/houseconfig.xml"),

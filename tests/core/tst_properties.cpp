@@ -90,7 +90,6 @@ private slots:
         }
     }
 
-    // A file's line is one line even where it holds "^".
     // The map answers as a map of strings would, through edits that outgrow its
     // buffers, copies that part ways, and a null text beside an empty one.
     void mapAgreesWithAMapOfStrings()
@@ -167,6 +166,7 @@ private slots:
         QVERIFY(same(*read.readToObject(), model));
     }
 
+    // A file's line is one line even where it holds "^".
     void fileLineWithCaret()
     {
         TestHome home;

@@ -167,7 +167,9 @@ public:
         QQuickItem *item = inSight(name);
         return item && click(item);
     }
-    // The same press resting past every press-and-hold time before the finger lifts.
+    // The same press resting past every press-and-hold time before the finger
+    // lifts: the time passes for real, with the event loop running, so that a
+    // press-and-hold timer fires as it would under a grower's finger.
     bool hold(const QString &name, int ms = 1500) const
     {
         QQuickItem *item = inSight(name);
@@ -176,6 +178,7 @@ public:
         settle();
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+        QTest::qWait(ms);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, centre, ms);
         return true;
     }

@@ -5,12 +5,31 @@
 #include "LocalConfig.h"
 
 // The multi-house monitor as a fresh start finds it: no houses, no house
-// address, on a desktop screen. Device::reset() after each test undoes the screen.
+// address, on a desktop screen. Device::reset() after each test undoes the
+// screen, and so does a fixture's fresh home: call it after the fixture is made.
 inline void freshLocalMonitor()
 {
     LocalConfig::houselist.clear();
     LocalAccessLoginView::ip.clear();
     Device::setScreenSize(QSize(1920, 1080));
+}
+
+// A farm with the cloud's web host, and the monitor fresh on a desktop screen.
+class MonitorFixture : public FarmFixture {
+public:
+    explicit MonitorFixture(const QString &net) : FarmFixture(net, {}, 8080) { freshLocalMonitor(); }
+};
+
+// Signs in to the monitor with real clicks.
+inline bool monitorSignIn(FarmFixture &f, const QString &user)
+{
+    if (!QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
+        return false;
+    f.type(QStringLiteral("usercode"), user);
+    f.type(QStringLiteral("userpass"), QStringLiteral("any"));
+    f.click(QStringLiteral("testlogin"));
+    f.click(QStringLiteral("bt_login"));
+    return QTest::qWaitFor([&] { return f.kind() == QLatin1String("LocalView"); }, 5000);
 }
 
 // The zones that answer among the fifty houses below: houses 11 to 49.

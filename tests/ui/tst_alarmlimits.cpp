@@ -106,6 +106,10 @@ private slots:
         QCOMPARE(saved->temp_high, "30");
         QCOMPARE(saved->temp_low, "10");
         QVERIFY(Properties("35502constraintbyair.dat").readToString().contains("note=kept"));
+        // Limits never typed in are written as empty texts, not as bare keys.
+        const QStringList lines = QString::fromUtf8(f.home.read("35502constraintbyair.dat")).split('\n');
+        for (const char *key : {"wet_high", "wet_low", "light_high", "light_low"})
+            QVERIFY2(lines.contains(QLatin1String(key) + QLatin1Char('=')), key);
     }
 };
 TW_TEST_SUITE(TestAlarmLimits);

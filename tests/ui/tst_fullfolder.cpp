@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "LocalMonitor.h"
 #include "Properties.h"
 #include "TestSuites.h"
 
@@ -82,6 +83,32 @@ private slots:
         QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
         QCOMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("下载成功!"));
         QVERIFY(f.home.read(QStringLiteral("houseconfig.xml")) != before);
+    }
+
+    // The local monitor's house list that cannot be stored says so; the list
+    // stored before stays.
+    void houseListThatCannotBeStoredSaysSo()
+    {
+        MonitorFixture f(QStringLiteral("127.0.157"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(monitorSignIn(f, QStringLiteral("admin")));
+        QVERIFY(f.click(QStringLiteral("btn_add")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("下载成功!"));
+        QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        const QByteArray before = f.home.read(QStringLiteral("localhouseconfig.xml"));
+        QVERIFY(!before.isEmpty());
+        {
+            FullDisk full;
+            QVERIFY(f.click(QStringLiteral("btn_add")));
+            QTRY_VERIFY(f.popup(QStringLiteral("MobileAlert")));
+        }
+        QCOMPARE(
+            f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("下载失败: 温室列表无法保存到本机"));
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/local-wall-not-stored.png"));
+        QCOMPARE(f.home.read(QStringLiteral("localhouseconfig.xml")), before);
     }
 };
 TW_TEST_SUITE(TestFullFolder);

@@ -9,7 +9,6 @@
 
 namespace {
 const QString kAlert = QStringLiteral("MobileAlert");
-constexpr quint16 kWeb = 8080;
 
 LocalView *wallOf(FarmFixture &f) { return qobject_cast<LocalView *>(f.view()); }
 
@@ -45,28 +44,16 @@ void dismiss(FarmFixture &f)
     QTRY_VERIFY(!f.popup(kAlert));
 }
 
-// Signs in to the monitor with real clicks.
-bool monitorSignIn(FarmFixture &f, const QString &user)
-{
-    if (!QTest::qWaitFor([&] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
-        return false;
-    f.type(QStringLiteral("usercode"), user);
-    f.type(QStringLiteral("userpass"), QStringLiteral("any"));
-    f.click(QStringLiteral("testlogin"));
-    f.click(QStringLiteral("bt_login"));
-    return QTest::qWaitFor([&] { return f.kind() == QLatin1String("LocalView"); }, 5000);
-}
 } // namespace
 
 class TestLocalFlow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { freshLocalMonitor(); }
     void cleanup() { Device::reset(); }
 
     void downloadWatchEnterAndComeBack()
     {
-        FarmFixture f(QStringLiteral("127.0.90"), {}, kWeb);
+        MonitorFixture f(QStringLiteral("127.0.90"));
         QVERIFY(f.started);
         f.start();
         QVERIFY(monitorSignIn(f, QStringLiteral("zhaoyun")));
@@ -148,7 +135,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, alert);
-        FarmFixture f(QStringLiteral("127.0.91"), {}, kWeb);
+        MonitorFixture f(QStringLiteral("127.0.91"));
         QVERIFY(f.started);
         f.start();
         QVERIFY(monitorSignIn(f, QStringLiteral("admin")));
@@ -188,7 +175,7 @@ private slots:
 
     void houseLoginFetchesTheCatalogue()
     {
-        FarmFixture f(QStringLiteral("127.0.92"), {}, kWeb);
+        MonitorFixture f(QStringLiteral("127.0.92"));
         QVERIFY(f.started);
         f.start();
         QTRY_VERIFY(Properties::exists(QStringLiteral("houseconfig.xml")));
@@ -223,7 +210,7 @@ private slots:
     // Fifty houses, some dead and some hanging, and one that comes up late.
     void fiftyHouses()
     {
-        FarmFixture f(QStringLiteral("127.0.93"), {}, kWeb);
+        MonitorFixture f(QStringLiteral("127.0.93"));
         QVERIFY(f.started);
         const QString error = addFiftyHouses(f, testNet(QStringLiteral("127.0.93.1")));
         QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -121,6 +121,22 @@ private slots:
         QCOMPARE(read->names(), names);
     }
 
+    // A configuration too long for its field would be kept cut: it is refused, nothing sent.
+    void tooLargeASaveIsRefused()
+    {
+        FarmFixture f(QStringLiteral("127.0.156"));
+        signedIn(f, QStringLiteral("a=") + QString(999999, QLatin1Char('1')));
+        f.app->navigator()->replace(QStringLiteral("SaveCompanyConfigToOrvelView"));
+        QTRY_COMPARE(f.farm.heard(48).size(), 1);
+        QTest::qWait(50);
+        f.type(QStringLiteral("config_name"), QStringLiteral("冬季"));
+        QVERIFY(f.click(QStringLiteral("bt_save")));
+        okBox(f, QStringLiteral("保存失败：配置太大，无法一次保存"));
+        QTest::qWait(100);
+        QCOMPARE(f.farm.heard(48).size(), 1);
+        QCOMPARE(f.kind(), QStringLiteral("SaveCompanyConfigToOrvelView"));
+    }
+
     void namesFitTheirField()
     {
         QVERIFY(!OrvelConfigRequest::validName(QString(34, QChar(0x6625))));

@@ -16,6 +16,18 @@
 // the relay, and come back to the cloud list.
 class TestOrvel : public QObject {
     Q_OBJECT
+    // Signed in to the cloud with the first page listed: the list's rows.
+    static QAbstractItemModel *cloudList(FarmFixture &f)
+    {
+        if (!f.started)
+            return nullptr;
+        f.start();
+        if (!f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")))
+            return nullptr;
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
+        return model && QTest::qWaitFor([&] { return model->rowCount() > 0; }, 5000) ? model : nullptr;
+    }
+
 private slots:
     void init() { OrvelLoginRequest::pageSize = 99; }
 
@@ -62,11 +74,8 @@ private slots:
     void lateOrCutRepliesLeaveThePageAlone()
     {
         FarmFixture f(QStringLiteral("127.0.88"));
-        QVERIFY(f.started);
-        f.start();
-        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
-        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
-        QTRY_VERIFY(model->rowCount() > 0);
+        auto *model = cloudList(f);
+        QVERIFY(model);
         QCOMPARE(OrvelLoginRequest::pageSize, 4);
         const int pageOneRows = model->rowCount();
         const QString pageOne = CommonInformation::get().orvelHouses;
@@ -150,11 +159,8 @@ private slots:
     void refreshesWithoutAHouseListKeepTheList()
     {
         FarmFixture f(QStringLiteral("127.0.214"));
-        QVERIFY(f.started);
-        f.start();
-        QVERIFY(f.cloudSignIn(QStringLiteral("farmadmin"), QStringLiteral("yun2024")));
-        auto *model = qobject_cast<QAbstractItemModel *>(f.control("all_room_list"));
-        QTRY_VERIFY(model->rowCount() > 0);
+        auto *model = cloudList(f);
+        QVERIFY(model);
         // Each refresh's request goes once its answer has been handled.
         const auto answered = [&] { return f.view()->findChildren<OrvelLoginRequest *>().isEmpty(); };
         f.tick(9000);
@@ -180,6 +186,29 @@ private slots:
             QCOMPARE(OrvelLoginRequest::pageSize, 4);
             QVERIFY(f.control("page_down")->property("enabled").toBool());
         }
+    }
+
+    // The next page is offered as the last reply's page size says, even when
+    // that reply was refused and showed nothing.
+    void pageDownFollowsThePageSizeOfEveryReply()
+    {
+        FarmFixture f(QStringLiteral("127.0.158"));
+        auto *model = cloudList(f);
+        QVERIFY(model);
+        QCOMPARE(OrvelLoginRequest::pageSize, 4);
+        QVERIFY(f.control("page_down")->property("enabled").toBool());
+        const int rows = model->rowCount();
+        f.farm.farm().account(QStringLiteral("farmadmin"))->user.password = QStringLiteral("changed");
+        f.farm.farm().pageSize = 5;
+        f.tick(9000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 2);
+        QTRY_COMPARE(OrvelLoginRequest::pageSize, 5);
+        QTRY_VERIFY(!f.control("page_down")->property("enabled").toBool());
+        QCOMPARE(model->rowCount(), rows);
+        f.farm.farm().pageSize = 4;
+        f.tick(10000);
+        QTRY_COMPARE(f.farm.heard(84).size(), 3);
+        QTRY_VERIFY(f.control("page_down")->property("enabled").toBool());
     }
 
     // A day of the livestock list's refreshes leaves at most one sign-in

@@ -170,7 +170,9 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(!second.readAllStandardError().contains("nknown"), "an unknown argument was refused");
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(!said.contains("nknown"), "an unknown argument was refused");
+        QVERIFY2(said.contains("already running; this launch's arguments went to it"), said.constData());
         QCOMPARE(client.state(), QProcess::Running);
         client.kill();
         client.waitForFinished(3000);
@@ -182,6 +184,29 @@ private slots:
         QVERIFY(qtOption.waitForFinished(10000));
         QVERIFY(qtOption.exitCode() != 0 || qtOption.exitStatus() != QProcess::NormalExit);
         QVERIFY(qtOption.readAllStandardError().contains("nosuchplatform"));
+    }
+
+    // An empty authorisation code is a bad value: the program stops and names the key.
+    void emptyAuthCodeStopsTheProgram()
+    {
+        for (const char *key : {"auth_code", "summary_auth_code"}) {
+            QTemporaryDir home;
+            QFile settings(home.filePath(QStringLiteral("settings.ini")));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(QByteArray("local_address=") + testNet(QStringLiteral("127.0.77.1")).toUtf8()
+                + "\n" + key + "=\n");
+            settings.close();
+            QProcess client;
+            startClient(client, home, {});
+            if (!client.waitForFinished(10000)) {
+                client.kill();
+                client.waitForFinished(3000);
+                QFAIL(key);
+            }
+            QCOMPARE(client.exitCode(), 2);
+            const QByteArray said = client.readAllStandardError();
+            QVERIFY2(said.contains(QByteArray(key) + " (line 2)"), said.constData());
+        }
     }
 
     // A later launch of the program hands its arguments, each whole, to the

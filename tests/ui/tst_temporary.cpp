@@ -133,6 +133,8 @@ private slots:
         QVERIFY(!update->visible());
         QVERIFY(f.tap(QStringLiteral("fan02")));
         QVERIFY(update->visible());
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+            + QStringLiteral("/screens/AddControlView-running.png"));
         QVERIFY(f.click(QStringLiteral("update_control")));
         QTRY_COMPARE(f.farm.heard(47).size(), 3);
         QVERIFY(!update->visible());
@@ -165,6 +167,8 @@ private slots:
         QCOMPARE(zone.temporary.value(QStringLiteral("extnet1")), QStringLiteral("B"));
     }
 
+    // A device switched on with an empty position stops the start; the devices
+    // before it have passed and keep the positions they passed with.
     void positionRequired()
     {
         FarmFixture f(QStringLiteral("127.0.45"));
@@ -173,27 +177,35 @@ private slots:
         f.app->navigator()->replace(QStringLiteral("AddControlView"));
         QTRY_COMPARE(f.farm.heard(47).size(), 1);
         QTRY_VERIFY(f.view()->property("on_temperature").value<NumberInput *>()->text() != QString());
-        // A device switched on with an empty position stops the start.
-        f.view()
-            ->property("positions")
-            .toList()
-            .value(3)
-            .toMap()
-            .value("input")
-            .value<PositionInput *>()
-            ->setText(QString());
-        QVERIFY(f.tap(QStringLiteral("skywindow_switch")));
-        auto *sky = f.view()
-                        ->property("positions")
-                        .toList()
-                        .value(3)
-                        .toMap()
-                        .value("input")
-                        .value<PositionInput *>();
-        sky->setText(QString());
+        const auto position = [&](int i) {
+            return f.view()
+                ->property("positions")
+                .toList()
+                .value(i)
+                .toMap()
+                .value("input")
+                .value<PositionInput *>();
+        };
+        const auto switchedOn
+            = [&](const QString &name) { return f.find(name)->property("checked").toBool(); };
+        // The inner net, first in the order, at a step that the reply did not give.
+        if (!switchedOn(QStringLiteral("in_net")))
+            QVERIFY(f.tap(QStringLiteral("in_net")));
+        const QString step
+            = position(0)->text() == QLatin1String("7") ? QStringLiteral("6") : QStringLiteral("7");
+        position(0)->setText(step);
+        if (!switchedOn(QStringLiteral("skywindow_switch")))
+            QVERIFY(f.tap(QStringLiteral("skywindow_switch")));
+        position(3)->setText(QString());
         QVERIFY(f.click(QStringLiteral("start_control")));
         QTRY_COMPARE(f.popupText(QStringLiteral("MobileAlert")), QStringLiteral("必须设定位置[0-10]"));
         QCOMPARE(f.farm.heard(47).size(), 1);
+        QVERIFY(f.clickPopup(QStringLiteral("MobileAlert"), QStringLiteral("ok")));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MobileAlert")));
+        QVERIFY(f.tap(QStringLiteral("in_net")));
+        QCOMPARE(position(0)->text(), QStringLiteral("无关"));
+        QVERIFY(f.tap(QStringLiteral("in_net")));
+        QCOMPARE(position(0)->text(), step);
     }
 };
 TW_TEST_SUITE(TestTemporary);

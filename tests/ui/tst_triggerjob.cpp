@@ -1,6 +1,7 @@
 #include "AutomationConfig.h"
 #include "CommonInformation.h"
 #include "FarmFixture.h"
+#include "IrrigationMessages.h"
 #include "Platform.h"
 #include "TestSuites.h"
 #include "TriggerJobConfigView.h"
@@ -156,20 +157,52 @@ private slots:
         QCOMPARE(takeAlert(f), QStringLiteral("执行成功"));
     }
 
-    // The loading notice goes when the run-state call fails, as when it is answered.
+    // The loading notice goes when the run-state call fails, as when it is
+    // answered; the stored state, another zone's for all the list knows, is
+    // never shown, neither before the call ends nor after it failed.
     void failedRunStateEndsTheNotice()
     {
         FarmFixture f(QStringLiteral("127.0.148"));
         QVERIFY(signedIn(f));
+        auto &ci = CommonInformation::get();
+        ci.runtimeconfig = std::make_shared<PropertyMap>(mapOf(job(1, QStringLiteral("id"))
+            + QStringLiteral(".status=2^") + job(2, QStringLiteral("id")) + QStringLiteral(".status=3")));
         f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Fault, .code = 10, .times = 0});
+        const qsizetype asked = f.farm.heard(10).size();
         f.app->navigator()->replace(QStringLiteral("TriggerJobConfigView"));
         auto *v = qobject_cast<TriggerJobConfigView *>(f.view());
         QVERIFY(v);
         QVERIFY(!v->lb_state->text().isEmpty());
-        QTRY_VERIFY(!f.farm.heard(10).isEmpty());
+        QCOMPARE(v->jobgrid->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(v->jobgrid->text(row, QStringLiteral("status")), QString());
+        QTRY_VERIFY(f.farm.heard(10).size() > asked);
         QTRY_VERIFY(v->lb_state->text().isEmpty());
         QCOMPARE(v->jobgrid->rowCount(), 3);
-        QCOMPARE(v->jobgrid->text(0, QStringLiteral("status")), QString());
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(v->jobgrid->text(row, QStringLiteral("status")), QString());
+    }
+
+    // A run-state reply that comes after the list was left still replaces the
+    // stored state.
+    void lateRunStateStillReplacesTheStoredOne()
+    {
+        FarmFixture f(QStringLiteral("127.0.155"));
+        QVERIFY(signedIn(f));
+        auto &ci = CommonInformation::get();
+        ci.runtimeconfig = std::make_shared<PropertyMap>();
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Delay, .code = 10, .ms = 3000});
+        const qsizetype asked = f.farm.heard(10).size();
+        f.app->navigator()->replace(QStringLiteral("TriggerJobConfigView"));
+        QTRY_VERIFY(f.farm.heard(10).size() > asked);
+        QPointer<QQuickItem> list = f.view();
+        f.app->navigator()->replace(QStringLiteral("AutoMenuView"));
+        QTRY_VERIFY(!list);
+        QVERIFY(ci.runtimeconfig->isEmpty());
+        f.tick(3000);
+        const QString id = job(1, QStringLiteral("id"));
+        QTRY_COMPARE(QueryRuntimeMessage::statusCaption(ci.runtimeconfig, id), QStringLiteral("执行中"));
+        QCOMPARE(f.kind(), QStringLiteral("AutoMenuView"));
     }
 
     void editorLoadsAndSavesConditions()

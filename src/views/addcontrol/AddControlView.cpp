@@ -158,10 +158,9 @@ std::optional<TemporaryValues> AddControlView::collect()
             return std::nullopt;
         }
         codes[i] = PositionCode::encode(true, shown);
+        // Remembered as it passes, even when a later device stops the start.
+        d.pre = shown;
     }
-    for (int i = 0; i < 8; ++i)
-        if (nets[i].toggle->checked())
-            nets[i].pre = nets[i].input->text();
     const auto tenths = [](NumberInput *n) { return NumberText::scale(n->text(), 10).toLongLong(); };
     const auto onOff
         = [this](int i) { return devices[i]->checked() ? QStringLiteral("1") : QStringLiteral("0"); };

@@ -23,9 +23,10 @@ AddControlView {
             }
         ]
         bottomBar: [
+            // The main action takes what the update button leaves of the bar.
             ActionButton {
                 control: view.start_control
-                width: view.update_control.visible ? 400 : 640
+                fillsRow: true
             },
             ActionButton {
                 control: view.update_control

@@ -90,17 +90,15 @@ void LocalView::btn_add_clickHandler()
 void LocalView::onDownloaded(const QByteArray &body, const QString &failure)
 {
     setDownloading(false);
-    std::optional<QByteArray> stored;
-    if (failure.isEmpty())
-        stored = LocalConfig::forStorage(body);
-    if (!stored || !LocalConfig::store(*stored)) {
-        // The wall stays empty until the next opening or successful download,
-        // which read the list stored before.
-        MobileAlert::alert(failure.isEmpty() ? QStringLiteral("下载失败: 温室列表格式有误")
-                                             : QStringLiteral("下载失败: ") + failure,
-            this);
-        return;
-    }
+    // On any failure the wall stays empty until the next opening or successful
+    // download, which read the list stored before.
+    if (!failure.isEmpty())
+        return MobileAlert::alert(QStringLiteral("下载失败: ") + failure, this);
+    const std::optional<QByteArray> stored = LocalConfig::forStorage(body);
+    if (!stored)
+        return MobileAlert::alert(QStringLiteral("下载失败: 温室列表格式有误"), this);
+    if (!LocalConfig::store(*stored))
+        return MobileAlert::alert(QStringLiteral("下载失败: 温室列表无法保存到本机"), this);
     MobileAlert::alert(QStringLiteral("下载成功!"), this);
     LocalConfig::load(true);
     build();

@@ -24,13 +24,13 @@ bool OrvelConfigRequest::validName(const QString &name)
     return !name.contains(QLatin1Char('^')) && Util::getBytesLength(name) <= kMaxNameBytes;
 }
 
-void OrvelConfigRequest::process(
+bool OrvelConfigRequest::process(
     int option, const QString &name, std::function<void(const NamedConfigReply &)> callback)
 {
-    process2(option, name, CommonInformation::get().usercode, std::move(callback));
+    return process2(option, name, CommonInformation::get().usercode, std::move(callback));
 }
 
-void OrvelConfigRequest::process2(int option, const QString &name, const QString &usercode,
+bool OrvelConfigRequest::process2(int option, const QString &name, const QString &usercode,
     std::function<void(const NamedConfigReply &)> callback)
 {
     auto &ci = CommonInformation::get();
@@ -42,6 +42,11 @@ void OrvelConfigRequest::process2(int option, const QString &name, const QString
     set(5,
         option == Save && ci.configProperties ? ci.configProperties->readToString(QStringLiteral("^"))
                                               : QString());
+    // The server would keep part of a configuration as if it were the whole.
+    if (option == Save)
+        for (const Field &f : request)
+            if (!f.fits())
+                return false;
     send([option, callback = std::move(callback)](const QByteArray &reply) {
         const auto out = NamedConfigReply::read(reply);
         if (!out)
@@ -50,6 +55,7 @@ void OrvelConfigRequest::process2(int option, const QString &name, const QString
             applyLoaded(out->text);
         callback(*out);
     });
+    return true;
 }
 
 void OrvelConfigRequest::applyLoaded(const QString &text)

@@ -26,8 +26,9 @@ public:
     static constexpr int kMaxNameBytes = 99;
 
     explicit OrvelConfigRequest(QObject *parent = nullptr, bool company = false);
-    void process(int option, const QString &name, std::function<void(const NamedConfigReply &)> callback);
-    void process2(int option, const QString &name, const QString &usercode,
+    // False when nothing was sent: a save whose fields would go out cut.
+    bool process(int option, const QString &name, std::function<void(const NamedConfigReply &)> callback);
+    bool process2(int option, const QString &name, const QString &usercode,
         std::function<void(const NamedConfigReply &)> callback);
 
     // A name that the server can keep as it is: no "^", at most 99 bytes.

@@ -59,7 +59,10 @@ void OrvelRoomListView::onOrvelLoginBack(const CloudRefresh::Ticket &asked, cons
 {
     // A reply asked before the last page change is another page's houses.
     if (asked.number > turnedAt_ && asked.page == pageNum && reply.keep())
-        showall();
+        return showall();
+    // Whatever it was for, a reply may bring another page size, which decides
+    // whether a next page may exist.
+    showPage();
 }
 
 void OrvelRoomListView::showall()

@@ -52,8 +52,9 @@ bool AlarmLimits::write(const QString &port, const QString &roomid) const
     // A copy: the store refills itself from the map that it is given.
     const PropertyMapPtr own = file.readToObject();
     auto map = own ? std::make_shared<PropertyMap>(*own) : std::make_shared<PropertyMap>();
+    // A limit never typed in is the empty text: "wet_high=", not a bare key.
     for (const auto &[key, field] : kKeys)
-        map->insert(QLatin1String(key), this->*field);
+        map->insert(QLatin1String(key), (this->*field).isNull() ? QStringLiteral("") : this->*field);
     // Named, or the store only takes the map in memory and the save is lost.
     return file.saveFromObject(map, *name);
 }

@@ -136,10 +136,13 @@ void NamedConfigSaveView::save()
 
 void NamedConfigSaveView::send(const QString &name)
 {
-    request_->process(OrvelConfigRequest::Save, name, [this](const NamedConfigReply &reply) {
-        if (!reply.ok())
-            return box(QStringLiteral("保存失败：") + reply.text, QStringLiteral("警告"));
-        box(QStringLiteral("保存成功"), QStringLiteral("提示"));
-        open(QStringLiteral("AutoMenuView"));
-    });
+    const bool sent
+        = request_->process(OrvelConfigRequest::Save, name, [this](const NamedConfigReply &reply) {
+              if (!reply.ok())
+                  return box(QStringLiteral("保存失败：") + reply.text, QStringLiteral("警告"));
+              box(QStringLiteral("保存成功"), QStringLiteral("提示"));
+              open(QStringLiteral("AutoMenuView"));
+          });
+    if (!sent)
+        box(QStringLiteral("保存失败：配置太大，无法一次保存"), QStringLiteral("警告"));
 }

@@ -1,9 +1,12 @@
 #include "TriggerJobConfigView.h"
 
 #include "CommonInformation.h"
+#include "Communication.h"
 #include "IrrigationMessages.h"
 #include "Popups.h"
 #include "TriggerJobs.h"
+
+#include <QPointer>
 
 const QString TriggerJobConfigView::kNotUploaded
     = QStringLiteral("这个任务还没有提交到控制器，请先点击'保存并生效'，再停止或重置");
@@ -33,14 +36,13 @@ void TriggerJobConfigView::listRows()
 {
     using namespace TriggerJobs;
     const AutomationConfig config;
-    const auto &ci = CommonInformation::get();
     QList<QStringList> rows;
     for (int n = 1, k = listed(config); n <= k; ++n) {
         const auto valid = config.value(list().key(n, QStringLiteral("valid")));
         const QString id = config.text(list().key(n, QStringLiteral("id")));
         rows << QStringList{id, config.text(list().key(n, QStringLiteral("name"))),
             !valid || *valid == QLatin1String("0") ? QStringLiteral("有效") : QStringLiteral("无效"),
-            QueryRuntimeMessage::statusCaption(ci.runtimeconfig, id)};
+            QueryRuntimeMessage::statusCaption(state_, id)};
     }
     const int selected = jobgrid->selected();
     jobgrid->reset(rows);
@@ -50,17 +52,26 @@ void TriggerJobConfigView::listRows()
 
 void TriggerJobConfigView::refresh()
 {
-    // The rows show at once; a state from an earlier reply stands until this one arrives.
+    // The rows show at once, with the states of this list's last reply only.
     listRows();
     lb_state->setText(QStringLiteral("正在读取运行状态…"));
-    // The notice goes with the call, answered or failed; a failed one leaves the rows as they are.
-    (new QueryRuntimeMessage(this))
+    // A reply that comes after the list was left still replaces the stored run
+    // state, so the request belongs to the connection; only the rows go with the
+    // view. The notice goes with the call, answered or failed; a failed one
+    // leaves the rows as they are.
+    (new QueryRuntimeMessage(HostConnection::getComm()))
         ->query(
-            [this] {
-                listRows();
-                lb_state->setText(QString());
+            [self = QPointer(this)] {
+                if (!self)
+                    return;
+                self->state_ = CommonInformation::get().runtimeconfig;
+                self->listRows();
+                self->lb_state->setText(QString());
             },
-            [this] { lb_state->setText(QString()); });
+            [self = QPointer(this)] {
+                if (self)
+                    self->lb_state->setText(QString());
+            });
 }
 
 void TriggerJobConfigView::btn_edit_clickHandler(bool inquireOnly)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Properties.h"
 #include "Rows.h"
 #include "Values.h"
 #include "View.h"
@@ -51,4 +52,7 @@ protected:
 
 private:
     void listRows();
+    // The run state that this list's own reply gave; the stored one may be
+    // another zone's until then.
+    PropertyMapPtr state_;
 };
