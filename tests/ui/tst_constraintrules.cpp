@@ -331,6 +331,8 @@ private slots:
         QCOMPARE(view->max_value->text(), QString());
         QCOMPARE(view->min_value->text(), QString());
         QVERIFY(view->switchs->toggle(1)->checked());
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintWSViewSelected.png"));
         const PropertyMap before = *CommonInformation::get().config;
         QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("请输入最大风速"));

@@ -295,6 +295,8 @@ private slots:
             QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")),
                 QStringLiteral("浇水任务的数目已达上限，不能再添加"));
             QVERIFY(f.farm.heard(14).isEmpty());
+            f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+                + QStringLiteral("/screens/WaterJobFull.png"));
         } else {
             // The new job goes last, after the count.
             QTRY_COMPARE(f.farm.heard(14).size(), 1);

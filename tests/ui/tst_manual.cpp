@@ -523,6 +523,8 @@ private slots:
         if (added.isNull()) {
             QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")),
                 QStringLiteral("校正点的数目已达上限，不能再添加"));
+            f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                + QStringLiteral("/screens/AdjustSensorsView-full.png"));
             f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
             QCOMPARE(f.farm.heard(18).size(), 2);
             QCOMPARE(view->property("points").toList().size(), 2);
