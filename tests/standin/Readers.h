@@ -43,6 +43,8 @@ inline QString zones(const std::optional<ZoneReply> &r)
     int lists = 0;
     for (const QStringList &l : r->extra.lists)
         lists += !l.isEmpty();
+    if (!r->counted)
+        return QStringLiteral("no count, %1 zones, %2 lists").arg(r->records.size()).arg(lists);
     return QStringLiteral("%1 of %2 zones, %3 whole, %4 lists")
         .arg(r->records.size())
         .arg(r->claimed)

@@ -60,8 +60,11 @@ QList<Expected> expectations()
         {"LoginRequest", "refused", "error text"},
         // The zone query: a count never makes zones beyond the bytes.
         {"QueryRoomListRequest", "whole", "4 of 4 zones, 4 whole, 16 lists"},
-        {"QueryRoomListRequest", "short", "0 of 0 zones, 0 whole, 0 lists"},
-        {"QueryRoomListRequest", "cut", "0 of 0 zones, 0 whole, 0 lists"},
+        // A reply that ends before or inside its count is incomplete, not a house without zones.
+        {"QueryRoomListRequest", "short", "no count, 0 zones, 0 lists"},
+        {"QueryRoomListRequest", "cut", "no count, 0 zones, 0 lists"},
+        {"QueryRoomListRequest", "after its count", "0 of 4 zones, 0 whole, 0 lists",
+            [](const QByteArray &g) { return afterFields(g, 1); }},
         {"QueryRoomListRequest", "refused", "0 of 0 zones, 0 whole, 0 lists"},
         // The lists' bytes read on as records, and the records end with the bytes.
         {"QueryRoomListRequest", "absurd", "7 of 999999999 zones, 6 whole, 0 lists", nines(0)},

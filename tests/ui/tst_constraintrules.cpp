@@ -324,23 +324,23 @@ private slots:
         QCOMPARE(view->data_grid->text(1, QStringLiteral("cond")), QString());
         QCOMPARE(view->data_grid->text(2, QStringLiteral("cond")), QStringLiteral("雨雪"));
 
-        // Selecting a wind rule shows its condition and its own speeds.
+        // Selecting a wind rule shows its condition and leaves the speed inputs as
+        // they were: an update of it while they are empty is refused.
         QVERIFY(chooseRow(f, 0));
         QVERIFY(view->wind_speed->checked() && !view->rain_snow->checked());
-        QCOMPARE(view->max_value->text(), QStringLiteral("12.5"));
-        QCOMPARE(view->min_value->text(), QStringLiteral("3"));
+        QCOMPARE(view->max_value->text(), QString());
+        QCOMPARE(view->min_value->text(), QString());
         QVERIFY(view->switchs->toggle(1)->checked());
-        // Untouched, the speeds go back as stored.
+        f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+            + QStringLiteral("/screens/ConstraintWSViewSelected.png"));
+        const PropertyMap before = *CommonInformation::get().config;
         QVERIFY(f.tap(QStringLiteral("btn_update")));
-        QCOMPARE(at("constraint.ws.1.max_value"), QStringLiteral("125"));
-        QCOMPARE(at("constraint.ws.1.code"), QStringLiteral("10ZZ000Z0ZZ0000ZZZ00000000000000"));
+        QCOMPARE(refusal(f), QStringLiteral("请输入最大风速"));
+        QCOMPARE(*CommonInformation::get().config, before);
 
-        // A condition of neither kind leaves the choice as it was; the rule has no speeds to show.
+        // A condition of neither kind leaves the choice as it was.
         QVERIFY(chooseRow(f, 1));
         QVERIFY(view->wind_speed->checked());
-        QCOMPARE(view->max_value->text(), QString());
-
-        const PropertyMap before = *CommonInformation::get().config;
         QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(refusal(f), QStringLiteral("请输入最大风速"));
         QVERIFY(chooseRow(f, 1));
@@ -360,13 +360,18 @@ private slots:
         QCOMPARE(at("constraint.ws.2.max_value"), QStringLiteral("50"));
         QCOMPARE(at("constraint.ws.2.min_value"), QStringLiteral("45"));
 
-        // An empty condition is rain or snow; a wind rule changed to rain keeps its old speeds.
+        // An empty condition is rain or snow; the typed speeds stay over every selection.
         QVERIFY(chooseRow(f, 2));
         QVERIFY(view->rain_snow->checked() && !view->wind_speed->checked());
         QVERIFY(chooseRow(f, 0));
+        QCOMPARE(view->max_value->text(), QStringLiteral("5"));
+        QCOMPARE(view->min_value->text(), QStringLiteral("4.5"));
+        // A wind rule changed to rain keeps its old speeds.
         QVERIFY(f.tap(QStringLiteral("rain_snow")));
         QVERIFY(f.tap(QStringLiteral("btn_update")));
         QCOMPARE(at("constraint.ws.1.cond"), QStringLiteral("0"));
+        QCOMPARE(at("constraint.ws.1.max_value"), QStringLiteral("125"));
+        QCOMPARE(at("constraint.ws.1.code"), QStringLiteral("10ZZ000Z0ZZ0000ZZZ00000000000000"));
         QCOMPARE(view->data_grid->text(0, QStringLiteral("max_value")), QStringLiteral("12.5 m/s"));
 
         // Deleting rule 1 moves the others down whole.

@@ -60,6 +60,17 @@ private slots:
         QVERIFY(!role(rows, 1, "groundec2").isEmpty());
         // The list lays its rows out on the next frame.
         QTRY_VERIFY(f.find(QStringLiteral("groundwet")));
+        // A reply that ends before or inside its zone count keeps every row.
+        for (int bytes : {3, 4}) {
+            const qsizetype heard = f.farm.heard(9).size();
+            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
+            f.tick(10000);
+            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
+            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
+            QTest::qWait(50);
+            QCOMPARE(rows->rowCount(), 3);
+            QCOMPARE(role(rows, 1, "name"), QStringLiteral("2号畜禽舍"));
+        }
 
         QMetaObject::invokeMethod(f.control("roomlist"), "choose", Q_ARG(int, 2));
         QTRY_COMPARE(f.kind(), QStringLiteral("FarmView"));

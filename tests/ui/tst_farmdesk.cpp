@@ -422,6 +422,19 @@ private slots:
         // The camera list of the house stays for steering.
         QVERIFY(f.click(QStringLiteral("btn_left")));
         QTRY_COMPARE(f.farm.heard(53).size(), 1);
+
+        // A reply that ends before or inside its zone count keeps every zone row.
+        const int shown = win->roomlist->rowCount();
+        QVERIFY(shown > 0);
+        for (int bytes : {3, 4}) {
+            const qsizetype heard = f.farm.heard(9).size();
+            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
+            f.tick(5000);
+            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
+            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
+            QTest::qWait(50);
+            QCOMPARE(win->roomlist->rowCount(), shown);
+        }
     }
 
     void zoneRowRecord()

@@ -224,6 +224,109 @@ private slots:
         QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("游客没有权限操作"));
     }
 
+    // Whatever the job count says, the jobs present are listed, an add writes
+    // over none of them, and the count sent covers every job sent.
+    void timedJobCounts_data()
+    {
+        QTest::addColumn<QString>("count"); // null: no count key
+        QTest::addColumn<QString>("added"); // the count after an add; null: refused
+        QTest::addColumn<QString>("deleted"); // after deleting job 1 then
+        QTest::newRow("beyond an int") << "3000000000"
+                                       << "3"
+                                       << "2";
+        QTest::newRow("negative") << "-5"
+                                  << "3"
+                                  << "2";
+        QTest::newRow("the largest") << "2147483647" << QString() << "2147483646";
+        QTest::newRow("far beyond the jobs") << "2000000000"
+                                             << "2000000001"
+                                             << "2000000000";
+        QTest::newRow("no number") << "many"
+                                   << "3"
+                                   << "2";
+        QTest::newRow("below the jobs") << "1"
+                                        << "3"
+                                        << "2";
+        QTest::newRow("absent") << QString() << "3"
+                                << "2";
+    }
+
+    void timedJobCounts()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, added);
+        QFETCH(QString, deleted);
+        FarmFixture f(QStringLiteral("127.0.223"));
+        QVERIFY(f.signInToFirstZone());
+        QMap<QString, QString> table{{QStringLiteral("job.1.start"), QStringLiteral("06:00:00")},
+            {QStringLiteral("job.1.end"), QStringLiteral("06:30:00")},
+            {QStringLiteral("job.2.start"), QStringLiteral("17:30:00")},
+            {QStringLiteral("job.2.end"), QStringLiteral("18:00:00")}};
+        if (!count.isNull())
+            table.insert(QStringLiteral("job.size"), count);
+        f.farm.farm().houses[0].zones[0].waterJobs[QStringLiteral("01|20260601")] = table;
+        auto *v = openWater(f);
+        QVERIFY(v);
+        auto *t = v->byTime;
+        QVERIFY(f.click(QStringLiteral("water01")));
+        QTRY_COMPARE(t->datagrid1->rowCount(), 2);
+        QCOMPARE(t->datagrid1->text(1, QStringLiteral("begin")), QStringLiteral("17:30:00"));
+        // What message 14 sends as its job table.
+        const auto sent = [&](qsizetype i) {
+            QMap<QString, QString> out;
+            const QString m = f.farm.heard(14)[i].message;
+            for (const QString &item : m.split(QLatin1Char('^')))
+                if (item.contains(QLatin1String("job.")))
+                    out.insert(item.mid(item.indexOf(QLatin1String("job."))).section(QLatin1Char('='), 0, 0),
+                        item.section(QLatin1Char('='), 1, 1));
+            return out;
+        };
+
+        t->begin->hour->setText(QStringLiteral("9"));
+        t->begin->minute->setText(QStringLiteral("5"));
+        t->begin->second->setText(QStringLiteral("0"));
+        t->end->hour->setText(QStringLiteral("9"));
+        t->end->minute->setText(QStringLiteral("30"));
+        t->end->second->setText(QStringLiteral("0"));
+        t->button3_clickHandler();
+        QMap<QString, QString> left{{QStringLiteral("job.1.start"), QStringLiteral("17:30:00")},
+            {QStringLiteral("job.1.end"), QStringLiteral("18:00:00")}, {QStringLiteral("job.size"), deleted}};
+        if (added.isNull()) {
+            QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")),
+                QStringLiteral("浇水任务的数目已达上限，不能再添加"));
+            QVERIFY(f.farm.heard(14).isEmpty());
+            f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR", QStringLiteral("."))
+                + QStringLiteral("/screens/WaterJobFull.png"));
+        } else {
+            // The new job goes last, after the count.
+            QTRY_COMPARE(f.farm.heard(14).size(), 1);
+            QMap<QString, QString> expected = table;
+            expected.insert(QStringLiteral("job.%1.start").arg(added), QStringLiteral("09:05:00"));
+            expected.insert(QStringLiteral("job.%1.end").arg(added), QStringLiteral("09:30:00"));
+            expected.insert(QStringLiteral("job.size"), added);
+            QCOMPARE(sent(0), expected);
+            const QString moved = QString::number(added.toLongLong() - 1);
+            left.insert(QStringLiteral("job.%1.start").arg(moved), QStringLiteral("09:05:00"));
+            left.insert(QStringLiteral("job.%1.end").arg(moved), QStringLiteral("09:30:00"));
+        }
+        QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        const qsizetype asked = f.farm.heard(13).size();
+        f.tick(2000);
+        if (!added.isNull()) {
+            QTRY_COMPARE(f.farm.heard(13).size(), asked + 1);
+            QTRY_COMPARE(t->datagrid1->rowCount(), 3);
+        }
+
+        // Deleting job 1 moves the later jobs present down, and the count falls by one.
+        const qsizetype heard = f.farm.heard(14).size();
+        t->datagrid1->choose(0);
+        t->button4_clickHandler();
+        QTRY_COMPARE(f.farm.heard(14).size(), heard + 1);
+        QCOMPARE(sent(heard), left);
+    }
+
     void emptyDays()
     {
         FarmFixture f(QStringLiteral("127.0.147"));

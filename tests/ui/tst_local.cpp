@@ -233,6 +233,11 @@ private slots:
         QVERIFY(cut);
         QCOMPARE(cut->held, 1);
         QVERIFY(cut->extra.list(1).isEmpty());
+        // A reply that ends before or inside its zone count says nothing of the zones.
+        for (const qsizetype at : {3, 4}) {
+            const auto uncounted = QueryLocalRoomListRequest::read(whole.left(at));
+            QVERIFY(uncounted && !uncounted->counted && uncounted->held == 0 && !uncounted->complete());
+        }
         // A cut list keeps only the values that it holds.
         const auto shortList = QueryLocalRoomListRequest::read(whole.left(whole.size() - 2));
         QCOMPARE(shortList->held, 3);

@@ -439,6 +439,118 @@ private slots:
         QVERIFY(!f.farm.heard(18)[1].message.contains(QStringLiteral("temperature.1.")));
     }
 
+    // Whatever the point count says, the points present are listed, a save
+    // writes over none of them, and the count sent covers every point sent.
+    void sensorCorrectionCounts_data()
+    {
+        QTest::addColumn<QString>("count"); // null: no count key
+        QTest::addColumn<QString>("changed"); // the count after a change of point 2
+        QTest::addColumn<QString>("added"); // after adding a point between them; null: refused
+        QTest::addColumn<QString>("deleted"); // after deleting point 1
+        QTest::newRow("beyond an int") << "3000000000"
+                                       << "2"
+                                       << "3"
+                                       << "2";
+        QTest::newRow("negative") << "-5"
+                                  << "2"
+                                  << "3"
+                                  << "2";
+        QTest::newRow("the largest") << "2147483647"
+                                     << "2147483647" << QString() << "2147483646";
+        QTest::newRow("no number") << "many"
+                                   << "2"
+                                   << "3"
+                                   << "2";
+        QTest::newRow("below the points") << "1"
+                                          << "2"
+                                          << "3"
+                                          << "2";
+        QTest::newRow("absent") << QString() << "2"
+                                << "3"
+                                << "2";
+    }
+
+    void sensorCorrectionCounts()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, changed);
+        QFETCH(QString, added);
+        QFETCH(QString, deleted);
+        FarmFixture f(QStringLiteral("127.0.221"));
+        QVERIFY(f.started);
+        f.start();
+        QVERIFY(f.signIn(QStringLiteral("admin"), QStringLiteral("lvye01")));
+        auto &zone = f.farm.farm().houses[0].zones[0];
+        const QString serial = QString::number(zone.serial);
+        CommonInformation::get().setSerial(serial);
+        zone.zoneCorrections = QStringLiteral("temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                                              "temperature.2.colvalue=300^temperature.2.corvalue=10")
+            + (count.isNull() ? QString() : QStringLiteral("^temperature.size=") + count);
+        const QString station = QStringLiteral("ws_wet.size=0");
+        zone.stationCorrections = station;
+        f.app->navigator()->replace(QStringLiteral("AdjustSensorsView"));
+        QTRY_COMPARE(f.view()->property("points").toList().size(), 2);
+        auto *view = f.view();
+        const auto sent = [&](const QString &points, const QString &n) {
+            const QString table = points + QStringLiteral("^temperature.size=") + n;
+            return QStringLiteral("018") + QString::number(serial.size()) + serial + QStringLiteral("1")
+                + QString::number(table.size()).rightJustified(4, '0') + table
+                + QString::number(station.size()).rightJustified(4, '0') + station;
+        };
+        const auto save = [&](const char *col, const char *cor) {
+            view->property("col_value").value<NumberInput *>()->setText(QLatin1String(col));
+            view->property("cor_value").value<NumberInput *>()->setText(QLatin1String(cor));
+            return f.click(QStringLiteral("save_point"));
+        };
+        const auto saved = [&] {
+            QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("保存成功"));
+            f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+            QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        };
+
+        // The same collected value changes that point alone.
+        QVERIFY(save("30", "2"));
+        QTRY_COMPARE(f.farm.heard(18).size(), 2);
+        QCOMPARE(f.farm.heard(18)[1].message,
+            sent(QStringLiteral("temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                                "temperature.2.colvalue=300^temperature.2.corvalue=20"),
+                changed));
+        saved();
+
+        // A point between the two takes place 2; the one there moves up.
+        QVERIFY(save("20", "1"));
+        QString after = QStringLiteral("temperature.2.colvalue=300^temperature.2.corvalue=20");
+        if (added.isNull()) {
+            QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")),
+                QStringLiteral("校正点的数目已达上限，不能再添加"));
+            f.screenshot().save(qEnvironmentVariable("TENDWELL_BINARY_DIR")
+                + QStringLiteral("/screens/AdjustSensorsView-full.png"));
+            f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+            QCOMPARE(f.farm.heard(18).size(), 2);
+            QCOMPARE(view->property("points").toList().size(), 2);
+        } else {
+            QTRY_COMPARE(f.farm.heard(18).size(), 3);
+            QCOMPARE(f.farm.heard(18)[2].message,
+                sent(QStringLiteral("temperature.1.colvalue=150^temperature.1.corvalue=-5^"
+                                    "temperature.2.colvalue=200^temperature.2.corvalue=10^"
+                                    "temperature.3.colvalue=300^temperature.3.corvalue=20"),
+                    added));
+            saved();
+            QCOMPARE(view->property("points").toList().size(), 3);
+            after = QStringLiteral("temperature.1.colvalue=200^temperature.1.corvalue=10^"
+                                   "temperature.2.colvalue=300^temperature.2.corvalue=20");
+        }
+
+        // Deleting point 1 moves the later points down.
+        view->property("points").toList().value(0).value<LabelValue *>()->tap();
+        const qsizetype heard = f.farm.heard(18).size();
+        QVERIFY(f.click(QStringLiteral("delete_point")));
+        QTRY_COMPARE(f.farm.heard(18).size(), heard + 1);
+        if (added.isNull())
+            after = QStringLiteral("temperature.1.colvalue=300^temperature.1.corvalue=20");
+        QCOMPARE(f.farm.heard(18).last().message, sent(after, deleted));
+    }
+
     void sensorCorrectionWaitsForTheQuery()
     {
         FarmFixture f(QStringLiteral("127.0.49"));

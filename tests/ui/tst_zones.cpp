@@ -239,6 +239,70 @@ private slots:
         QTRY_COMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("26.6"));
     }
 
+    // A reply that ends before its zone count ("009") or inside it is an
+    // incomplete reply: the list keeps every row, the detail its readings and
+    // manual control what it showed.
+    void cutCountKeepsWhatEachScreenShowed()
+    {
+        FarmFixture f(QStringLiteral("127.0.222"));
+        QVERIFY(openList(f, 1));
+        auto &zones = f.farm.farm().houses[0].zones;
+        const auto temperature = [&](int row) {
+            return drawn(f.find(QStringLiteral("temperature"), f.find(QStringLiteral("row%1").arg(row))))
+                .value(0);
+        };
+        zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("211")}};
+        f.tick(10000);
+        QTRY_COMPARE(temperature(0), QStringLiteral("21.1"));
+        auto *model = qobject_cast<QAbstractItemModel *>(f.control("roomlist"));
+        const int rows = model->rowCount();
+        QVERIFY(rows >= 2);
+        zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("222")}};
+        const auto cutPoll = [&](int bytes) {
+            const qsizetype heard = f.farm.heard(9).size();
+            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
+            f.tick(10000);
+            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
+            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
+            QTest::qWait(50);
+        };
+        for (int bytes : {3, 4}) {
+            cutPoll(bytes);
+            QCOMPARE(model->rowCount(), rows);
+            QCOMPARE(temperature(0), QStringLiteral("21.1"));
+        }
+        f.tick(10000);
+        QTRY_COMPARE(temperature(0), QStringLiteral("22.2"));
+        QCOMPARE(model->rowCount(), rows);
+
+        QVERIFY(f.click(QStringLiteral("row0")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("RoomDetailView"));
+        f.tick(300);
+        QTRY_COMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("22.2"));
+        QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
+        zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("233")}};
+        for (int bytes : {3, 4}) {
+            cutPoll(bytes);
+            QCOMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("22.2"));
+        }
+
+        f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = 4});
+        QVERIFY(f.click(QStringLiteral("bt_manual")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("ControllerView"));
+        const auto manual = [&] {
+            auto *device = f.view()->property("device").value<QObject *>();
+            return device ? device->property("lb_temperature").value<LabelValue *>()->text() : QString();
+        };
+        const QString shown = manual();
+        QTRY_COMPARE(f.farm.heard(9).last().reply.size(), 5);
+        QTest::qWait(50);
+        QCOMPARE(manual(), shown);
+        QVERIFY(!shown.contains(QStringLiteral("23.3")));
+        // The next whole reply shows.
+        f.app->navigator()->replace(QStringLiteral("ControllerView"));
+        QTRY_VERIFY(manual().contains(QStringLiteral("23.3")));
+    }
+
     void zoneDetailReadings()
     {
         FarmFixture f(QStringLiteral("127.0.58"));

@@ -84,13 +84,20 @@ void UpdateTriggerJobRuntimeMessage::update(
     });
 }
 
-int WaterJobTable::size() const
+QList<int> WaterJobTable::present() const
 {
-    // Never read through a float; and every job has keys of its own, so a size
-    // beyond the keys present is a lie that must not make rows.
+    // The keys bound the walk: a count is only the controller's claim.
+    return presentEntries(jobs, QStringLiteral("job"), {QStringLiteral("start"), QStringLiteral("end")}, 1,
+        std::numeric_limits<int>::max());
+}
+
+qint64 WaterJobTable::size() const
+{
+    // Never read through a float.
     const auto whole = NumberText::whole(jobs.value(QStringLiteral("job.size")));
     const qint64 n = whole ? NumberText::integer(*whole, 0, std::numeric_limits<int>::max()) : 0;
-    return int(std::min<qint64>(n, jobs.size()));
+    const QList<int> jobsPresent = present();
+    return std::max<qint64>(n, jobsPresent.isEmpty() ? 0 : jobsPresent.last());
 }
 
 QString WaterJobTable::text() const

@@ -38,7 +38,11 @@ struct WaterJobTable {
     // Whether the reply was no error text and cut inside none of its fields;
     // fields that it lacks read as empty.
     bool whole = true;
-    int size() const;
+    // The jobs present, ascending, whatever `job.size` claims.
+    QList<int> present() const;
+    // The count that covers every job present: `job.size` where it is a whole
+    // number within an int and not below the last job present, else that job's number.
+    qint64 size() const;
     // The job text of message 14: every item followed by "^".
     QString text() const;
 };

@@ -39,6 +39,7 @@ std::optional<ZoneReply> QueryRoomListRequest::read(const QByteArray &reply, int
     ZoneReply out;
     QList<Field> head = fields({"messageCode", "size"});
     qsizetype position = parse(reply, head);
+    out.counted = head[0].whole() && head[1].whole();
     const qint64 n = NumberText::integer(head[1].getData(), 0, std::numeric_limits<qint64>::max());
     out.claimed = n;
     if (n <= 0)

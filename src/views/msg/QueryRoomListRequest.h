@@ -89,11 +89,14 @@ struct ZoneReply {
     qsizetype held = 0;
     // The number of zones that the reply claims.
     qint64 claimed = 0;
+    // Whether the reply holds its zone count whole: one that ends before or
+    // inside it says nothing of how many zones there are.
+    bool counted = true;
 
     // Whether the reply holds every zone that it claims, each whole. A list
     // shows the whole records alone, and keeps what it showed past them when
     // the reply is not complete.
-    bool complete() const { return held == claimed; }
+    bool complete() const { return counted && held == claimed; }
 };
 
 // Message 9: every zone of the signed-in house with its live readings.

@@ -46,10 +46,7 @@ void ConstraintWSView::datagrid1_selectionChangeHandler(const AutomationConfig &
     case Constraints::Condition::NONE:
         break;
     }
-    // The inputs show the selected rule's own speeds, so that a change of it
-    // never takes another rule's.
-    max_value->load(config.text(l.key(n, kMax)));
-    min_value->load(config.text(l.key(n, kMin)));
+    // The speed inputs keep their texts: an update writes what they hold.
 }
 
 bool ConstraintWSView::acceptable()

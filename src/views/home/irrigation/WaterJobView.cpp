@@ -6,6 +6,8 @@
 #include "Popups.h"
 #include "Util.h"
 
+#include <limits>
+
 namespace {
 bool isVisitor() { return CommonInformation::get().usertype == QLatin1String("2"); }
 
@@ -145,8 +147,8 @@ void WaterJobByTimeView::query()
 void WaterJobByTimeView::showTable()
 {
     QList<QStringList> rows;
-    const int n = jobs.size();
-    for (int i = 1; i <= n; ++i)
+    // A row for each job present, whatever the count says.
+    for (int i : jobs.present())
         rows << QStringList{QString::number(i), jobs.jobs.value(QStringLiteral("job.%1.start").arg(i)),
             jobs.jobs.value(QStringLiteral("job.%1.end").arg(i))};
     datagrid1->reset(rows);
@@ -232,7 +234,13 @@ void WaterJobByTimeView::button3_clickHandler()
     if (!mayOperate(title))
         return;
     WaterJobTable table = jobs;
-    const int n = table.size() + 1;
+    // After every job present and within the count, so that none is written over.
+    const qint64 last = table.size();
+    if (last >= std::numeric_limits<int>::max()) {
+        tell(QStringLiteral("浇水任务的数目已达上限，不能再添加"), title);
+        return;
+    }
+    const qint64 n = last + 1;
     table.jobs.insert(QStringLiteral("job.%1.start").arg(n), start);
     table.jobs.insert(QStringLiteral("job.%1.end").arg(n), finish);
     table.jobs.insert(QStringLiteral("job.size"), QString::number(n));
@@ -251,20 +259,32 @@ void WaterJobByTimeView::button4_clickHandler()
         return;
     WaterJobTable table = jobs;
     const int k = datagrid1->selectedText(QStringLiteral("serial")).toInt();
-    const int n = table.size();
+    const qint64 n = table.size();
+    const QList<int> present = table.present();
     const auto key = [](int i, const char *field) {
         return QStringLiteral("job.%1.%2").arg(i).arg(QLatin1String(field));
     };
-    for (int i = k; i < n; ++i)
+    const auto clear = [&](int i) {
+        table.jobs.remove(key(i, "start"));
+        table.jobs.remove(key(i, "end"));
+    };
+    // The later jobs present move down by one, so a count far beyond them
+    // costs nothing; the place that each leaves and none fills is emptied.
+    clear(k);
+    for (qsizetype j = 0; j < present.size(); ++j) {
+        const int i = present[j];
+        if (i <= k)
+            continue;
         for (const char *field : {"start", "end"}) {
-            if (table.jobs.contains(key(i + 1, field)))
-                table.jobs.insert(key(i, field), table.jobs.value(key(i + 1, field)));
+            if (table.jobs.contains(key(i, field)))
+                table.jobs.insert(key(i - 1, field), table.jobs.value(key(i, field)));
             else
-                table.jobs.remove(key(i, field));
+                table.jobs.remove(key(i - 1, field));
         }
-    table.jobs.remove(key(n, "start"));
-    table.jobs.remove(key(n, "end"));
-    table.jobs.insert(QStringLiteral("job.size"), QString::number(std::max(n - 1, 0)));
+        if (j + 1 == present.size() || present[j + 1] != i + 1)
+            clear(i);
+    }
+    table.jobs.insert(QStringLiteral("job.size"), QString::number(std::max<qint64>(n - 1, 0)));
     send(UpdateWaterJobMessage::DELETE, table);
 }
 

@@ -6,6 +6,8 @@
 #include "Platform.h"
 #include "Values.h"
 
+#include <limits>
+
 namespace {
 struct Sensor {
     const char *radio, *prefix;
@@ -26,6 +28,26 @@ const char *const kReadings[8]
 QString key(const QString &p, int i, const char *what)
 {
     return p + QLatin1Char('.') + QString::number(i) + QLatin1Char('.') + QLatin1String(what);
+}
+
+const QStringList kPointFields{QStringLiteral("colvalue"), QStringLiteral("corvalue")};
+
+// A sensor's points as its table holds them. The count is the controller's
+// claim: absent, negative, beyond an int, no number or below the points
+// present, it must neither hide a point nor let a save write over one.
+struct Points {
+    QList<int> present; // the points present, ascending, whatever the count
+    qint64 count = 0; // the stored count where it covers them all, else the last present
+};
+
+Points pointsOf(const PropertyMap &m, const QString &p)
+{
+    Points out;
+    out.present = presentEntries(m, p, kPointFields, 1, std::numeric_limits<int>::max());
+    const qint64 stored
+        = NumberText::integer(m.value(p + QStringLiteral(".size")), 0, std::numeric_limits<int>::max());
+    out.count = std::max<qint64>(stored, out.present.isEmpty() ? 0 : out.present.last());
+    return out;
 }
 
 QString text(const PropertyMapPtr &map)
@@ -155,21 +177,18 @@ void AdjustSensorsView::refresh()
     selected_ = -1;
     const PropertyMap &m = *maps_[s.table];
     const QString p = QString::fromLatin1(s.prefix);
-    if (m.contains(p + QStringLiteral(".size"))) {
-        const int n = m.value(p + QStringLiteral(".size")).toInt();
-        const int places = s.ratio == 10 ? 1 : 0;
-        // A row for each point present: a count is only the controller's claim.
-        pointEntries_ = presentEntries(m, p, {QStringLiteral("colvalue"), QStringLiteral("corvalue")}, 1, n);
-        // A row: the caption, the collected value as text and the correction as unit.
-        for (int i : std::as_const(pointEntries_)) {
-            auto *row = new LabelValue(this, "point", QString::fromUtf8(s.caption));
-            row->setObjectName(QStringLiteral("point%1").arg(i));
-            row->setText(NumberText::divide(m.value(key(p, i, "colvalue")), places));
-            row->setUnit(NumberText::divide(m.value(key(p, i, "corvalue")), places));
-            const int r = int(points_.size());
-            connect(row, &LabelValue::tapped, this, [this, r] { pickRow(r); });
-            points_ << QVariant::fromValue(row);
-        }
+    const int places = s.ratio == 10 ? 1 : 0;
+    // A row for each point present, whatever the count says.
+    pointEntries_ = pointsOf(m, p).present;
+    // A row: the caption, the collected value as text and the correction as unit.
+    for (int i : std::as_const(pointEntries_)) {
+        auto *row = new LabelValue(this, "point", QString::fromUtf8(s.caption));
+        row->setObjectName(QStringLiteral("point%1").arg(i));
+        row->setText(NumberText::divide(m.value(key(p, i, "colvalue")), places));
+        row->setUnit(NumberText::divide(m.value(key(p, i, "corvalue")), places));
+        const int r = int(points_.size());
+        connect(row, &LabelValue::tapped, this, [this, r] { pickRow(r); });
+        points_ << QVariant::fromValue(row);
     }
     emit pointsChanged();
 }
@@ -233,38 +252,51 @@ void AdjustSensorsView::savePoint()
     PropertyMap &m = map();
     const QString p = QString::fromLatin1(s.prefix);
     const QString sizeKey = p + QStringLiteral(".size");
-    const auto write = [&](int i, qint64 c, qint64 r) {
-        m.insert(key(p, i, "colvalue"), QString::number(c));
-        m.insert(key(p, i, "corvalue"), QString::number(r));
+    const Points points = pointsOf(m, p);
+    const auto write = [&](qint64 i, qint64 c, qint64 r) {
+        m.insert(key(p, int(i), "colvalue"), QString::number(c));
+        m.insert(key(p, int(i), "corvalue"), QString::number(r));
     };
-    if (!m.contains(sizeKey)) {
-        write(1, col, cor);
-        m.insert(sizeKey, QStringLiteral("1"));
-    } else {
-        const int n = m.value(sizeKey).toInt();
-        int at = 1;
-        bool same = false;
-        for (int i = n; i >= 1; --i) {
-            const qint64 c = m.value(key(p, i, "colvalue")).toLongLong();
-            if (c == col) {
-                m.insert(key(p, i, "corvalue"), QString::number(cor));
-                same = true;
-                break;
-            }
-            if (c < col) {
-                at = i + 1;
-                break;
-            }
+    // From the last point present down: the same collected value changes that
+    // point, a smaller one takes the new point right after it.
+    qint64 at = 1;
+    for (qsizetype j = points.present.size() - 1; j >= 0; --j) {
+        const int i = points.present[j];
+        const qint64 c = m.value(key(p, i, "colvalue")).toLongLong();
+        if (c == col) {
+            m.insert(key(p, i, "corvalue"), QString::number(cor));
+            if (NumberText::integer(m.value(sizeKey), 0, std::numeric_limits<int>::max(), -1) != points.count)
+                m.insert(sizeKey, QString::number(points.count));
+            sendSave();
+            return;
         }
-        if (!same) {
-            for (int i = n; i >= at; --i) {
-                m.insert(key(p, i + 1, "colvalue"), m.value(key(p, i, "colvalue")));
-                m.insert(key(p, i + 1, "corvalue"), m.value(key(p, i, "corvalue")));
-            }
-            write(at, col, cor);
-            m.insert(sizeKey, QString::number(n + 1));
+        if (c < col) {
+            at = qint64(i) + 1;
+            break;
         }
     }
+    if (points.count >= std::numeric_limits<int>::max()) {
+        tell(QStringLiteral("校正点的数目已达上限，不能再添加"), QStringLiteral("错误"));
+        return;
+    }
+    // The points present from `at` on move up by one; a place that one leaves
+    // and none fills is emptied.
+    for (qsizetype j = points.present.size() - 1; j >= 0 && points.present[j] >= at; --j) {
+        const int i = points.present[j];
+        for (const char *field : {"colvalue", "corvalue"}) {
+            const auto it = m.constFind(key(p, i, field));
+            if (it != m.cend())
+                m.insert(key(p, i + 1, field), *it);
+            else
+                m.remove(key(p, i + 1, field));
+        }
+        if (j == 0 || points.present[j - 1] != i - 1) {
+            m.remove(key(p, i, "colvalue"));
+            m.remove(key(p, i, "corvalue"));
+        }
+    }
+    write(at, col, cor);
+    m.insert(sizeKey, QString::number(points.count + 1));
     sendSave();
 }
 
@@ -278,12 +310,11 @@ void AdjustSensorsView::deletePoint()
     }
     PropertyMap &m = map();
     const QString p = QString::fromLatin1(kSensors[chosen_].prefix);
-    const int n = m.value(p + QStringLiteral(".size")).toInt();
+    const Points points = pointsOf(m, p);
+    const QList<int> &present = points.present;
     const int r = pointEntries_.value(selected_, selected_ + 1);
     // The later points move down by one; only those present move, so a count
     // far beyond them costs nothing, and the place each leaves is emptied.
-    const QList<int> present
-        = presentEntries(m, p, {QStringLiteral("colvalue"), QStringLiteral("corvalue")}, 1, n);
     const auto clear = [&](int i) {
         m.remove(key(p, i, "colvalue"));
         m.remove(key(p, i, "corvalue"));
@@ -303,7 +334,7 @@ void AdjustSensorsView::deletePoint()
         if (j + 1 == present.size() || present[j + 1] != i + 1)
             clear(i);
     }
-    m.insert(p + QStringLiteral(".size"), QString::number(std::max(0, n - 1)));
+    m.insert(p + QStringLiteral(".size"), QString::number(std::max<qint64>(0, points.count - 1)));
     sendSave();
 }
 
