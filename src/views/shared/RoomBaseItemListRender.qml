@@ -61,7 +61,7 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 48
+            Layout.preferredWidth: Math.max(48, implicitWidth)
         }
         Text {
             objectName: "control_status"
@@ -70,7 +70,7 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 48
+            Layout.preferredWidth: Math.max(48, implicitWidth)
         }
     }
 }
