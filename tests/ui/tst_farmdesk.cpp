@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(CommonInformation::get().usertype, QStringLiteral("1"));
         QTest::qWait(200);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1366x768.png")));
-        rowsReadable(f, "house_lists", "row", {"room_info", "line_status", "control_status"});
+        rowsReadable(f, "house_lists", "row", {"room_name", "room_info", "line_status", "control_status"});
         rowsReadable(f, "roomlist", "room",
             {"comm_value", "control_value", "tem_value", "wet_value", "light_value", "co2_value"});
         fourChannelsFit(
@@ -216,6 +216,8 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.186"), {}, 8080, QStringLiteral("livestock-desktop"));
         QVERIFY(f.started);
+        // A long house name gives way; its zone's readings and states do not.
+        f.farm.farm().house(8)->name = QStringLiteral("牧丰三号牛舍东区第二犊牛育成舍");
         QObject *win = signInDesk(f, {1920, 1080});
         QVERIFY(win);
         auto *history = part(win, "history_map_group");
