@@ -1,9 +1,9 @@
+#include "Fonts.h"
 #include "Invocations.h"
 #include "Tendwell.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -86,9 +86,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(30);
-    QGuiApplication::setFont(font);
+    Fonts::install(30);
 
     Tendwell tendwell({*settings, arguments});
     auto *invocations = new Invocations(tendwell);

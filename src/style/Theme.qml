@@ -4,6 +4,9 @@ import QtQuick
 // One theme of named colours and sizes for every screen.
 QtObject {
     readonly property string font: "Noto Sans CJK SC"
+    // Families that screens name; where the system lacks one, the font above stands in.
+    readonly property string deskFont: "微软雅黑"
+    readonly property string zoneRowFont: "仿宋"
 
     readonly property color ground: "#EDF1EA"
     readonly property color card: "#FFFFFF"

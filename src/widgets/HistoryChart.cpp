@@ -235,6 +235,13 @@ void HistoryChart::paint(QPainter *painter)
     draw(*painter, boundingRect(), *chart_);
 }
 
+QString HistoryChart::hint(const PagedChart &chart)
+{
+    if (chart.shown().isEmpty())
+        return chart.date().isEmpty() ? chart.prompt() : QStringLiteral("所选时段没有记录");
+    return chart.drawn().isEmpty() ? QStringLiteral("请勾选要显示的曲线") : QString();
+}
+
 void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart)
 {
     p.save();
@@ -362,16 +369,13 @@ void HistoryChart::draw(QPainter &p, const QRectF &area, const PagedChart &chart
         }
     }
     p.setClipping(false);
-    if (records.isEmpty()) {
+    if (const QString text = hint(chart); !text.isEmpty()) {
         p.setPen(ink);
-        font.setPixelSize(26);
-        p.setFont(font);
-        p.drawText(plot, Qt::AlignCenter,
-            chart.date().isEmpty() ? QStringLiteral("请在日历中选择日期")
-                                   : QStringLiteral("所选时段没有记录"));
-    } else if (drawn.isEmpty()) {
-        p.setPen(ink);
-        p.drawText(plot, Qt::AlignCenter, QStringLiteral("请勾选要显示的曲线"));
+        if (records.isEmpty()) {
+            font.setPixelSize(26);
+            p.setFont(font);
+        }
+        p.drawText(plot, Qt::AlignCenter, text);
     }
     p.restore();
 }

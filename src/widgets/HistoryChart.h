@@ -19,6 +19,9 @@ public:
     // Draws into any painter, for the screen, a picture or a page.
     static void draw(QPainter &painter, const QRectF &area, const PagedChart &chart);
     static QColor colour(int series);
+    // What the chart says in place of lines, if anything: no day asked yet, a
+    // day without records, or no series ticked.
+    static QString hint(const PagedChart &chart);
     // The labels of a value axis that spans these values, bottom to top.
     static QStringList valueLabels(double lowest, double highest);
     // The labels of the time axis from the first record shown to the last, in

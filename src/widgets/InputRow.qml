@@ -12,6 +12,7 @@ ColumnLayout {
     property string iconName
     property string placeholder
     property bool secret: false
+    property string fontFamily: Theme.font
 
     visible: control.visible
     enabled: control.enabled
@@ -19,7 +20,7 @@ ColumnLayout {
 
     Text {
         text: row.control.label
-        font.family: Theme.font
+        font.family: row.fontFamily
         font.pixelSize: Theme.fontSmall
         color: Theme.muted
     }
@@ -32,7 +33,7 @@ ColumnLayout {
         text: row.control.text
         readOnly: row.control.readOnly
         placeholderText: row.placeholder
-        font.family: Theme.font
+        font.family: row.fontFamily
         font.pixelSize: Theme.fontBody
         color: Theme.text
         placeholderTextColor: Theme.disabled

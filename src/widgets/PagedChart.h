@@ -54,6 +54,9 @@ public:
     const QList<HistoryRecord> &shown() const { return mapdata; }
     double zoom() const { return scalenum; }
     QString date() const { return target_date; }
+    // What an empty chart says before any day or month has been charted.
+    QString prompt() const { return prompt_; }
+    void setPrompt(const QString &text) { prompt_ = text; }
     int shownCount() const { return int(mapdata.size()); }
     int totalCount() const { return int(all_data.size()); }
     Axis axis() const { return axis_; }
@@ -84,6 +87,7 @@ private:
     Fetch fetch_;
     QList<HistoryRecord> all_data, mapdata;
     QString target_date;
+    QString prompt_ = QStringLiteral("请在日历中选择日期");
     int offset = 1;
     int startDataIndex = 0;
     double scalenum = 1;

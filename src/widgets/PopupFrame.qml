@@ -28,13 +28,14 @@ Popup {
         color: frame.modal ? Theme.scrim : "transparent"
     }
 
-    // Laid out over the whole window whatever part of it the pop-up covers.
+    // Laid out over the whole window whatever part of it the pop-up covers, in
+    // the units of the view below: 720 for a phone-shaped view, more for a desktop one.
     Item {
         id: body
 
         x: -frame.x
         y: -frame.y
-        width: 720
+        width: frame.stage ? frame.stage.width : 720
         height: (frame.parent ? frame.parent.height : 0) / frame.uiScale
         scale: frame.uiScale
         transformOrigin: Item.TopLeft

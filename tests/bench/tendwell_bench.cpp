@@ -651,10 +651,12 @@ void wall()
     f.app->navigator()->replace(QStringLiteral("RoomListWinView"));
     view = qobject_cast<RoomListWinView *>(f.view());
     int unanswered = 0;
+    int shownCount = 0;
+    QObject::connect(view, &RoomListWinView::refreshed, view, [&] { ++shownCount; });
     for (int i = 0; i < 300; ++i) {
-        const QString shownAt = view->lb_updated->text();
+        const int shownBefore = shownCount;
         f.tick(RoomListWinView::kRefreshMs);
-        if (!QTest::qWaitFor([&] { return view->lb_updated->text() != shownAt; }, 2000))
+        if (!QTest::qWaitFor([&] { return shownCount != shownBefore; }, 2000))
             ++unanswered;
         f.farm.clearHeard();
     }

@@ -125,6 +125,14 @@ public:
         return p ? p->property(name == QLatin1String("MobileAlert") ? "message" : "text").toString()
                  : QString();
     }
+    // Where the open pop-up's text stands in the window, empty when none is open.
+    QRectF popupTextRect(const QString &name) const
+    {
+        QObject *p = popup(name);
+        QQuickItem *text
+            = p ? find(QStringLiteral("message"), p->property("contentItem").value<QQuickItem *>()) : nullptr;
+        return text ? text->mapRectToScene(QRectF(0, 0, text->width(), text->height())) : QRectF();
+    }
     // Lets pending layout and drawing finish, so that a click lands where the
     // item is shown now, also on a slow (sanitized) build.
     void settle() const

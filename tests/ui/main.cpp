@@ -1,14 +1,13 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include "Fonts.h"
 #include "TestSuites.h"
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tendwell"));
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(30);
-    QGuiApplication::setFont(font);
+    Fonts::install(30);
     return runSuites(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "EnterpriseList.h"
 #include "FarmFixture.h"
+#include "HistoryChart.h"
 #include "MainWIndow.h"
 #include "QueryRoomListRequest.h"
 #include "SavedSignIns.h"
@@ -89,6 +90,42 @@ void fourChannelsFit(FarmFixture &f, MainWIndow *win, const QString &shot)
         QVERIFY2(shownUnit->property("contentWidth").toReal() <= shownUnit->width() + 0.5, name);
     }
 }
+// Every row of the list shows the named labels whole, inside the row and in sight.
+void rowsReadable(FarmFixture &f, const char *list, const char *row, const QList<const char *> &labels)
+{
+    QQuickItem *view = f.find(QLatin1String(list));
+    QVERIFY2(view, list);
+    const auto rect = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF sight = rect(view);
+    int rows = 0;
+    for (QQuickItem *line = f.find(QStringLiteral("%1%2").arg(QLatin1String(row)).arg(rows), view); line;
+         line = f.find(QStringLiteral("%1%2").arg(QLatin1String(row)).arg(++rows), view)) {
+        const QRectF bounds = rect(line);
+        if (!sight.intersects(bounds))
+            continue;
+        QVERIFY2(sight.left() <= bounds.left() + 0.5 && bounds.right() <= sight.right() + 0.5, row);
+        for (const char *name : labels) {
+            QQuickItem *label = f.find(QLatin1String(name), line);
+            const QString where
+                = QStringLiteral("%1%2 %3").arg(QLatin1String(row)).arg(rows).arg(QLatin1String(name));
+            QVERIFY2(label, qPrintable(where));
+            const QString text = label->property("text").toString();
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(where + QLatin1Char(' ') + text));
+            QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
+                qPrintable(where + QLatin1Char(' ') + text));
+            const QRectF shown = rect(label);
+            QVERIFY2(bounds.left() <= shown.left() + 0.5 && shown.right() <= bounds.right() + 0.5,
+                qPrintable(where + QLatin1Char(' ') + text));
+        }
+    }
+    QVERIFY2(rows > 0, list);
+}
+// The family that a text asks for, and the one this system draws it in.
+std::pair<QString, QString> fontOf(QQuickItem *text)
+{
+    const QFont font = text->property("font").value<QFont>();
+    return {font.family(), QFontInfo(font).family()};
+}
 } // namespace
 
 // The livestock desktop edition against the stand-in's livestock enterprise.
@@ -123,6 +160,11 @@ private slots:
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/ChooseRoomGroup.png")));
         QVERIFY(f.click(QStringLiteral("btn_choose")));
         QCOMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请进入的畜舍"));
+        // The box stands in the middle of the desktop window.
+        const QRectF box = f.popupTextRect(QStringLiteral("MessageBox"));
+        QVERIFY2(
+            qAbs(box.center().x() - f.window()->width() / 2.0) < 2, qPrintable(QString::number(box.x())));
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-notice.png")));
         f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
 
         // A wrong password: nothing of a house is read afterwards.
@@ -156,6 +198,9 @@ private slots:
         QCOMPARE(CommonInformation::get().usertype, QStringLiteral("1"));
         QTest::qWait(200);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1366x768.png")));
+        rowsReadable(f, "house_lists", "row", {"room_name", "room_info", "line_status", "control_status"});
+        rowsReadable(f, "roomlist", "room",
+            {"comm_value", "control_value", "tem_value", "wet_value", "light_value", "co2_value"});
         fourChannelsFit(
             f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1366x768-channels.png"));
 
@@ -171,6 +216,8 @@ private slots:
     {
         FarmFixture f(QStringLiteral("127.0.186"), {}, 8080, QStringLiteral("livestock-desktop"));
         QVERIFY(f.started);
+        // A long house name gives way; its zone's readings and states do not.
+        f.farm.farm().house(8)->name = QStringLiteral("牧丰三号牛舍东区第二犊牛育成舍");
         QObject *win = signInDesk(f, {1920, 1080});
         QVERIFY(win);
         auto *history = part(win, "history_map_group");
@@ -185,11 +232,34 @@ private slots:
         QVERIFY(f.click(QStringLiteral("room1")));
         QTRY_VERIFY(card(win, "sensor_tempertaure").startsWith(QStringLiteral("温度:")));
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/MainWIndow-1920x1080.png")));
+        rowsReadable(f, "house_lists", "row", {"room_info", "line_status", "control_status"});
+        rowsReadable(
+            f, "roomlist", "room", {"comm_value", "control_value", "tem_value", "wet_value", "co2_value"});
+        // The zone rows ask for their own family at size 20; where the system lacks it the bundled font draws
+        // them.
+        QQuickItem *temperature = f.find(QStringLiteral("tem_value"), f.find(QStringLiteral("room1")));
+        QVERIFY(temperature);
+        QCOMPARE(fontOf(temperature), std::pair(QStringLiteral("仿宋"), QStringLiteral("Noto Sans CJK SC")));
+        QCOMPARE(temperature->property("font").value<QFont>().pixelSize(), 20);
         fourChannelsFit(
             f, qobject_cast<MainWIndow *>(win), QStringLiteral("/MainWIndow-1920x1080-channels.png"));
 
         QVERIFY(f.farm.heard(10).isEmpty());
         QVERIFY(f.click(QStringLiteral("btn_history")));
+        // Before the first query the empty chart says one thing: how to ask.
+        auto *chart = qobject_cast<PagedChart *>(part(history, "linechart1"));
+        QCOMPARE(HistoryChart::hint(*chart), QStringLiteral("输入日期后点击“查询”"));
+        const auto hintsShown = [&] {
+            int shown = 0;
+            AppFixture::walk(f.find(QStringLiteral("history")), [&](QQuickItem *item) {
+                shown += int(
+                    item->isVisible() && item->property("text").toString().contains(QStringLiteral("查询”")));
+                return true;
+            });
+            return shown;
+        };
+        QCOMPARE(hintsShown(), 0);
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup-empty.png")));
         auto *date = part(history, "tx_end_date");
         const QString today = date->property("text").toString();
         date->setProperty("text", QStringLiteral("2026061"));
@@ -210,8 +280,8 @@ private slots:
         QCOMPARE(history->property("datagrid").toList().size(), rows);
         QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup.png")));
 
+        QCOMPARE(HistoryChart::hint(*chart), QString());
         // A query that gets no reply changes nothing.
-        auto *chart = part(history, "linechart1");
         const QVariantList shown = history->property("datagrid").toList();
         const QDate day = QDate::fromString(today, QStringLiteral("yyyyMMdd"));
         const QString yesterday = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
@@ -245,6 +315,11 @@ private slots:
         QVERIFY(f.click(QStringLiteral("btn_inquiry")));
         QTRY_VERIFY(history->property("datagrid").toList().isEmpty());
         QCOMPARE(chart->property("totalCount").toInt(), 0);
+        // A day asked for and empty says so, and only that.
+        QCOMPARE(HistoryChart::hint(*chart), QStringLiteral("所选时段没有记录"));
+        QCOMPARE(hintsShown(), 0);
+        QTest::qWait(50);
+        QVERIFY(f.screenshot().save(screens() + QStringLiteral("/DataHistoryGroup-no-records.png")));
     }
 
     void loginChecksTheShownForm()
@@ -267,6 +342,10 @@ private slots:
         f.start();
         QCOMPARE(f.kind(), QStringLiteral("WinLogin"));
         QCOMPARE(part(f.view(), "usercode_windows")->property("text").toString(), QStringLiteral("muyuan"));
+        // The login group asks for its own family; where the system lacks it the bundled font draws it.
+        const std::pair desk(QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC"));
+        for (const char *name : {"usercode_windows", "userpass_windows", "bt_login1", "bt_exit1"})
+            QCOMPARE(fontOf(f.find(QLatin1String(name))), desk);
         QTRY_VERIFY(!f.farm.heard().isEmpty());
         QTest::qWait(200);
         QVERIFY(!f.popup(QStringLiteral("MessageBox")));
@@ -313,11 +392,23 @@ private slots:
         QVERIFY(f.started);
         auto *win = qobject_cast<MainWIndow *>(signInDesk(f, {1366, 768}));
         QVERIFY(win);
-        // Before any house nothing of a camera is asked.
+        // Before any house the camera list is asked of the cloud server itself; moves
+        // and stop before any playback send nothing.
+        QVERIFY(f.click(QStringLiteral("btn_close0")));
+        QVERIFY(f.click(QStringLiteral("btn_left")));
+        QVERIFY(f.click(QStringLiteral("btn_stop")));
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QTRY_COMPARE(f.farm.heard(51).size(), 1);
+        QCOMPARE(f.farm.heard(51).first().server, QStringLiteral("cloud"));
+        QCOMPARE(f.farm.heard(51).first().operation, QStringLiteral("request"));
+        QCOMPARE(f.farm.heard(51).first().message, QStringLiteral("05106muyuan"));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("您的摄像头未接入当前系统!"));
+        f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        QVERIFY(f.farm.heard(53).isEmpty());
+        QVERIFY(f.click(QStringLiteral("btn_change")));
         QVERIFY(enterHouse(f, win, 0, QStringLiteral("muadmin"), QStringLiteral("mu6688")));
         QTRY_VERIFY(f.find(QStringLiteral("room2")));
         QVERIFY(f.click(QStringLiteral("btn_left")));
-        QVERIFY(f.click(QStringLiteral("btn_stop")));
         QTest::qWait(100);
         QVERIFY(f.farm.heard(53).isEmpty());
         // This house has no camera.
@@ -363,12 +454,20 @@ private slots:
         QVERIFY(!shown.isEmpty() && !rows.isEmpty());
         QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("请检查用户名密码"));
         f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
+        // The house label still names the house whose zones are shown.
+        QCOMPARE(win->lb_house->text(), QStringLiteral("牧丰一号畜舍"));
+        // Nor are cameras asked or steered while the login stands refused.
+        const int cameraLists = f.farm.heard(51).size();
+        QVERIFY(f.click(QStringLiteral("btn_play")));
+        QVERIFY(f.click(QStringLiteral("btn_left")));
         const int rooms = f.farm.heard(9).size();
         const int gasBefore = f.farm.heard(308).size();
         f.tick(10000);
         QTest::qWait(100);
         QCOMPARE(f.farm.heard(9).size(), rooms);
         QCOMPARE(f.farm.heard(308).size(), gasBefore);
+        QCOMPARE(f.farm.heard(51).size(), cameraLists);
+        QVERIFY(f.farm.heard(53).isEmpty());
         QCOMPARE(card(win, "sensor_tempertaure"), shown);
         QCOMPARE(rowsShown(), rows);
         QCOMPARE(win->roomlist->selected(), 1);
@@ -378,6 +477,7 @@ private slots:
         QVERIFY(f.click(QStringLiteral("btn_ok")));
         QTRY_COMPARE(f.farm.heard(9).size(), rooms + 1);
         QCOMPARE(f.farm.heard(9).last().house, 7);
+        QCOMPARE(win->lb_house->text(), QStringLiteral("牧丰二号畜舍"));
         QCOMPARE(CommonInformation::get().serial(), QString());
         QTRY_VERIFY(rowsShown() != rows);
         QCOMPARE(card(win, "sensor_tempertaure"), shown);

@@ -100,6 +100,8 @@ class TestWall : public QObject {
 private slots:
     void init()
     {
+        // A delegate that outlives its tile reads a dead object, whichever tiles come and go.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot read property")));
         RoomListWinView::multiple = 1;
         RoomListWinView::width_show = 480;
         RoomListWinView::height_show = 440;
@@ -166,6 +168,14 @@ private slots:
         QTEST(QSize(RoomListWinView::width_show, RoomListWinView::height_show), "cell");
         QFETCH(QString, alert);
         QCOMPARE(f.popupText(QStringLiteral("MobileAlert")), alert);
+        if (!alert.isEmpty()) {
+            // The notice stands in the middle of the wall, as over any other screen.
+            const QRectF shown = f.popupTextRect(QStringLiteral("MobileAlert"));
+            QVERIFY2(qAbs(shown.center().x() - f.window()->width() / 2.0) < 2,
+                qPrintable(QString::number(shown.x())));
+            QVERIFY(shown.width() > 300);
+            f.screenshot().save(kScreens + QStringLiteral("wall-largest.png"));
+        }
         QFETCH(double, factor);
         if (factor == 1.0) {
             // Nothing changed: the tiles stay and nothing is asked.
@@ -184,8 +194,7 @@ private slots:
         QCOMPARE(third->x(), (2 % columns) * RoomListWinView::width_show);
         QCOMPARE(third->y(), (2 / columns) * RoomListWinView::height_show);
         QCOMPARE(third->fontSize(), int(10 * factor + 18));
-        if (screen.width() == 1920)
-            f.screenshot().save(kScreens + QStringLiteral("wall-enlarged.png"));
+        f.screenshot().save(kScreens + QStringLiteral("wall-enlarged-%1.png").arg(screen.width()));
     }
 
     // Enlarge and shrink restart the refresh; there is never more than one pending.
@@ -264,7 +273,6 @@ private slots:
         QCOMPARE(RoomListWinView::sum, 7);
         for (int i = 0; i < 7; ++i)
             QCOMPARE(wall->tiles->at(i), before[size_t(i)]);
-        QVERIFY(!wall->lb_updated->text().isEmpty());
 
         // House 3 comes back after house 1: the tiles of house 2 now show house 3.
         f.farm.farm().account(QStringLiteral("farmadmin"))->houses = {1, 3, 2};
@@ -317,6 +325,7 @@ private slots:
         QVERIFY(startOn(f));
         QVERIFY(openWall(f));
         auto *wall = wallOf(f);
+        QSignalSpy shown(wall, &RoomListWinView::refreshed);
         standin::ReplyRule away;
         away.kind = standin::ReplyRule::Drop;
         away.server = QStringLiteral("cloud");
@@ -328,7 +337,7 @@ private slots:
         QTRY_COMPARE(f.farm.heard(84).size(), asked + 3);
         QTest::qWait(100);
         QCOMPARE(wall->tiles->count(), 12);
-        QVERIFY(wall->lb_updated->text().isEmpty());
+        QCOMPARE(shown.size(), 0);
         // An answer that ends after its code holds no house list: the tiles and the stored list stay.
         f.farm.clearRules();
         f.farm.addRule(standin::ReplyRule{
@@ -339,10 +348,10 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(wall->tiles->count(), 12);
         QCOMPARE(CommonInformation::get().orvelHouses, houses);
-        QVERIFY(wall->lb_updated->text().isEmpty());
+        QCOMPARE(shown.size(), 0);
         f.farm.setHouseOnline(2, false);
         f.tick(5000);
-        QTRY_COMPARE(wall->lb_updated->text(), QStringLiteral("更新于 09:00:25"));
+        QTRY_COMPARE(shown.size(), 1);
         // The offline house's tiles turn red, and back once it is online again.
         QCOMPARE(wall->tiles->at(4)->background(), QStringLiteral("#ff0000"));
         QCOMPARE(wall->tiles->at(0)->background(), QStringLiteral("#ffffff"));

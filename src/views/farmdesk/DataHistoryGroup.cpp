@@ -32,6 +32,8 @@ DataHistoryGroup::DataHistoryGroup(QObject *parent)
           }))
 {
     linechart1->setObjectName(QStringLiteral("linechart1"));
+    // The day is typed, not picked in a calendar.
+    linechart1->setPrompt(QStringLiteral("输入日期后点击“查询”"));
     btn_inquiry->setIcon(QStringLiteral("chart"));
     btn_close->setIcon(QStringLiteral("back"));
     btn_download->setIcon(QStringLiteral("download"));

@@ -76,20 +76,12 @@ Rectangle {
                 anchors.margins: 16
                 chart: panel.group.linechart1
             }
-            Text {
-                anchors.centerIn: parent
-                visible: panel.group.linechart1.totalCount === 0
-                text: "输入日期后点击“查询”"
-                font.family: Theme.font
-                font.pixelSize: Theme.fontBody
-                color: Theme.muted
-            }
         }
         Rectangle {
             radius: Theme.radius
             color: Theme.card
             clip: true
-            Layout.preferredWidth: 760
+            Layout.preferredWidth: 824
             Layout.fillHeight: true
 
             Row {
@@ -104,7 +96,7 @@ Rectangle {
                     Text {
                         required property var modelData
 
-                        width: 105
+                        width: 114
                         text: modelData
                         font.family: Theme.font
                         font.pixelSize: 20
@@ -134,7 +126,7 @@ Rectangle {
                         Text {
                             required property var modelData
 
-                            width: 105
+                            width: 114
                             height: 40
                             verticalAlignment: Text.AlignVCenter
                             text: modelData

@@ -72,7 +72,6 @@ void MainWIndow::created()
     roomlogin->setLoginFunction([this](const QString &u, const QString &p) { onLogin(u, p); });
     own_ = new Communication(ci.orvelAddr(), ci.orvelPort, this);
     selectroom->start(own_);
-    house_lists->show(ci.orvelHouses);
     refreshAll();
     refresh.arm(5000, this, [this] { refreshAll(); });
     sensor_wet->setType(CONST_WET);
@@ -140,23 +139,19 @@ void MainWIndow::onLogin(const QString &user, const QString &password)
     houseBusy_ = true;
     const int epoch = ++houseEpoch_;
     stopHouse();
-    lb_house->setText(chosenLabel_ + QStringLiteral("（正在登录）"));
     HostConnection::setServerip(ci.orvelAddr());
     HostConnection::setPort(remoteCode.toLongLong());
     ci.usercode = user;
     ci.passwd = password;
     auto *request = new LoginRequest(this);
-    request->login(user, password, [this, epoch](const LoginReply &reply) {
+    // The label names the house whose zones are shown: it changes once the login is accepted.
+    request->login(user, password, [this, epoch, label = chosenLabel_](const LoginReply &reply) {
         if (epoch != houseEpoch_)
             return;
-        if (reply.isError) {
-            lb_house->setText(chosenLabel_ + QStringLiteral("（登录失败）"));
+        if (reply.isError)
             return notice(reply.error, QStringLiteral("登录失败,请联系系统管理员"));
-        }
-        if (!reply.accepted()) {
-            lb_house->setText(chosenLabel_ + QStringLiteral("（登录失败）"));
+        if (!reply.accepted())
             return notice(QStringLiteral("请检查用户名密码"), QStringLiteral("登录失败"));
-        }
         auto &state = CommonInformation::get();
         houseBusy_ = false;
         houseAccepted_ = true;
@@ -164,7 +159,7 @@ void MainWIndow::onLogin(const QString &user, const QString &password)
         state.usertype = reply.usertype.trimmed();
         state.housetype = reply.housetype;
         state.houseid = reply.houseid;
-        lb_house->setText(chosenLabel_);
+        lb_house->setText(label);
         // No zone of this house has been picked yet.
         roomlist->setSelected(-1);
         state.setSerial(QString());
@@ -233,12 +228,13 @@ void MainWIndow::onDataReturn(const QStringList &items)
 
 void MainWIndow::play()
 {
-    if (!reading())
+    // Before any house login the request goes to the cloud server that the shared connection reaches.
+    if (houseBusy_)
         return;
     const int epoch = houseEpoch_;
     auto *request = new QueryIPCameraRequest(this);
     request->send([this, epoch](const QList<QStringList> &cameras) {
-        if (epoch != houseEpoch_ || !reading())
+        if (epoch != houseEpoch_ || houseBusy_)
             return;
         if (cameras.isEmpty())
             return notice(QStringLiteral("您的摄像头未接入当前系统!"), QStringLiteral("提示"));
@@ -262,7 +258,7 @@ void MainWIndow::stop()
 void MainWIndow::steer(const QString &command)
 {
     const auto &cameras = CommonInformation::get().cameras;
-    if (!reading() || current_video_index < 0 || current_video_index >= cameras.size())
+    if (houseBusy_ || current_video_index < 0 || current_video_index >= cameras.size())
         return;
     (new MoveCameraAndFocus(this))->send(current_video_index, command, [this](const QString &code) {
         if (code != QLatin1String("00"))

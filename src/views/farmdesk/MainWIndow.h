@@ -85,7 +85,7 @@ public:
     QString streamUrl() const { return streamUrl_; }
     int generation() const { return generation_; }
     bool playing() const { return !streamUrl_.isEmpty(); }
-    // Whether a house login is outstanding or was refused, or none was accepted yet.
+    // Whether a house is read: a login to it was accepted and none is outstanding or refused since.
     bool reading() const { return houseAccepted_ && !houseBusy_; }
 
     void onHouseChoosed(const QString &remote);
@@ -113,7 +113,7 @@ private:
     Communication *own_ = nullptr;
     QString remoteCode;
     QString chosenLabel_;
-    bool houseBusy_ = false;
+    bool houseBusy_ = false; // a house login is outstanding or was refused
     bool houseAccepted_ = false;
     int houseEpoch_ = 0; // a reply for an earlier house is dropped
     int zoneEpoch_ = 0; // a reply for an earlier zone is dropped

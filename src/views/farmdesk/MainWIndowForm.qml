@@ -82,83 +82,91 @@ MainWIndow {
         height: parent.height - bar.height - 40
         spacing: 20
 
-        // Every zone of the account's cloud houses.
-        Rectangle {
-            objectName: win.all_rooms.name
-            visible: win.all_rooms.visible
-            radius: Theme.radius
-            color: Theme.card
-            clip: true
-            Layout.preferredWidth: 480
+        // Both lists of zones, one above the other, each as wide as its rows need.
+        ColumnLayout {
+            spacing: 20
+            Layout.preferredWidth: 720
+            Layout.maximumWidth: 720
             Layout.fillHeight: true
 
-            Text {
-                id: allTitle
-
-                x: 20
-                y: 16
-                text: win.all_rooms.label + "（" + allList.count + " 个区）"
-                font.family: Theme.font
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                color: Theme.text
-            }
-            ListView {
-                id: allList
-
-                objectName: "house_lists"
-                anchors.fill: parent
-                anchors.topMargin: allTitle.height + 32
-                anchors.bottomMargin: 12
+            // Every zone of the account's cloud houses.
+            Rectangle {
+                objectName: win.all_rooms.name
+                visible: win.all_rooms.visible
+                radius: Theme.radius
+                color: Theme.card
                 clip: true
-                model: win.house_lists
-                boundsBehavior: Flickable.StopAtBounds
-                delegate: RoomBaseItemListRender {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+
+                Text {
+                    id: allTitle
+
+                    x: 20
+                    y: 16
+                    text: win.all_rooms.label
+                    font.family: Theme.font
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                    color: Theme.text
+                }
+                ListView {
+                    objectName: "house_lists"
+                    anchors.fill: parent
+                    anchors.topMargin: allTitle.height + 32
+                    anchors.bottomMargin: 12
+                    clip: true
+                    model: win.house_lists
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: RoomBaseItemListRender {
+                    }
                 }
             }
-        }
-        // The zones of the house signed in to.
-        Rectangle {
-            radius: Theme.radius
-            color: Theme.card
-            clip: true
-            Layout.preferredWidth: 400
-            Layout.fillHeight: true
-
-            Text {
-                id: zoneTitle
-
-                x: 20
-                y: 16
-                text: "畜舍分区"
-                font.family: Theme.font
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                color: Theme.text
-            }
-            ListView {
-                id: zones
-
-                objectName: "roomlist"
-                anchors.fill: parent
-                anchors.topMargin: zoneTitle.height + 32
-                anchors.bottomMargin: 12
+            // The zones of the house signed in to.
+            Rectangle {
+                radius: Theme.radius
+                color: Theme.card
                 clip: true
-                model: win.roomlist
-                boundsBehavior: Flickable.StopAtBounds
-                delegate: WinRoomItemRender {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+
+                Text {
+                    id: zoneTitle
+
+                    x: 20
+                    y: 16
+                    text: "畜舍分区"
+                    font.family: Theme.font
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                    color: Theme.text
                 }
-            }
-            Text {
-                anchors.centerIn: parent
-                visible: zones.count === 0
-                width: parent.width - 60
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: "选择畜舍并登录后，这里列出它的各个分区"
-                font.family: Theme.font
-                font.pixelSize: Theme.fontSmall
-                color: Theme.muted
+                ListView {
+                    id: zones
+
+                    objectName: "roomlist"
+                    anchors.fill: parent
+                    anchors.topMargin: zoneTitle.height + 32
+                    anchors.bottomMargin: 12
+                    clip: true
+                    model: win.roomlist
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: WinRoomItemRender {
+                    }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: zones.count === 0
+                    width: parent.width - 60
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "选择畜舍并登录后，这里列出它的各个分区"
+                    font.family: Theme.font
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.muted
+                }
             }
         }
         ColumnLayout {

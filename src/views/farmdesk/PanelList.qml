@@ -54,7 +54,7 @@ Rectangle {
             Text {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
-                text: entry.labelname + (entry.unreachable ? "（无远程代码）" : "")
+                text: entry.labelname
                 font.family: Theme.font
                 font.pixelSize: Theme.fontBody
                 color: entry.index === entry.rows.selected ? Theme.inverse : (entry.unreachable ? Theme.disabled : Theme.text)

@@ -44,7 +44,7 @@ WinLogin {
         Text {
             text: view.downloading ? "正在下载配置…" : view.img_upd.label
             color: "#CFE3D5"
-            font.family: Theme.font
+            font.family: Theme.deskFont
             font.pixelSize: Theme.fontSmall
             x: 124
             y: 24 + (Theme.touch - height) / 2
@@ -62,14 +62,14 @@ WinLogin {
             Text {
                 text: "Tendwell"
                 color: Theme.inverse
-                font.family: Theme.font
+                font.family: Theme.deskFont
                 font.pixelSize: 96
                 font.bold: true
             }
             Text {
                 text: "畜舍环境监控 · 桌面版"
                 color: "#CFE3D5"
-                font.family: Theme.font
+                font.family: Theme.deskFont
                 font.pixelSize: Theme.fontTitle
             }
         }
@@ -105,7 +105,7 @@ WinLogin {
                         anchors.centerIn: parent
                         text: view.login_windows.label
                         color: "#000000"
-                        font.family: Theme.font
+                        font.family: Theme.deskFont
                         font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
@@ -117,12 +117,14 @@ WinLogin {
                     control: view.windows.visible ? view.usercode_windows : view.usercode
                     iconName: "user"
                     placeholder: "请输入用户代码"
+                    fontFamily: Theme.deskFont
                     Layout.fillWidth: true
                 }
                 InputRow {
                     control: view.windows.visible ? view.userpass_windows : view.userpass
                     iconName: "lock"
                     placeholder: "请输入密码"
+                    fontFamily: Theme.deskFont
                     secret: true
                     Layout.fillWidth: true
                 }
@@ -133,12 +135,15 @@ WinLogin {
 
                     CheckRow {
                         control: view.locallogin
+                        font.family: Theme.deskFont
                     }
                     CheckRow {
                         control: view.orvellogin
+                        font.family: Theme.deskFont
                     }
                     CheckRow {
                         control: view.testlogin
+                        font.family: Theme.deskFont
                     }
                 }
                 RowLayout {
@@ -148,11 +153,13 @@ WinLogin {
                     ActionButton {
                         control: view.windows.visible ? view.bt_login1 : view.bt_login
                         imageSequence: "1"
+                        font.family: Theme.deskFont
                         Layout.fillWidth: true
                     }
                     ActionButton {
                         control: view.windows.visible ? view.bt_exit1 : view.bt_exit
                         imageSequence: "2"
+                        font.family: Theme.deskFont
                         Layout.preferredWidth: 200
                     }
                 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tendwell.Style
 import Tendwell.Views.FarmDesk
 
-// One zone of the house signed in to: number, state and readings.
+// One zone of the house signed in to: number, state and readings, in the row's own font.
 Item {
     id: row
 
@@ -57,27 +57,27 @@ Item {
 
             objectName: "zone_label"
             text: row.name
-            font.family: Theme.font
-            font.pixelSize: 26
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             font.bold: true
             color: Theme.text
             Layout.rowSpan: 2
-            Layout.preferredWidth: 64
+            Layout.preferredWidth: 72
         }
         Text {
             objectName: "comm_value"
             text: row.comm
             color: row.comm_color
-            font.family: Theme.font
-            font.pixelSize: 18
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             Layout.preferredWidth: 64
         }
         Text {
             objectName: "tem_value"
             text: "温度 " + row.tem + (row.tem === "故障" ? "" : "℃")
             color: row.tem_color
-            font.family: Theme.font
-            font.pixelSize: 17
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -86,8 +86,8 @@ Item {
             objectName: "wet_value"
             text: "湿度 " + row.wet + (row.wet === "故障" ? "" : "%")
             color: row.wet_color
-            font.family: Theme.font
-            font.pixelSize: 17
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -96,8 +96,8 @@ Item {
             objectName: "control_value"
             text: row.control
             color: row.control_color
-            font.family: Theme.font
-            font.pixelSize: 18
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             Layout.preferredWidth: 64
 
             Rectangle {
@@ -115,8 +115,8 @@ Item {
             visible: row.showLight
             text: "光照 " + row.light + (row.light === "故障" ? "" : "lux")
             color: row.light_color
-            font.family: Theme.font
-            font.pixelSize: 17
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -125,8 +125,8 @@ Item {
             objectName: "co2_value"
             text: row.co2 === "" ? "" : "CO2 " + row.co2 + "ppm"
             color: row.co2_color
-            font.family: Theme.font
-            font.pixelSize: 17
+            font.family: Theme.zoneRowFont
+            font.pixelSize: 20
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredWidth: 1

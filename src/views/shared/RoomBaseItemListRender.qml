@@ -41,10 +41,15 @@ Rectangle {
             color: row.room_name_color
             font.family: Theme.font
             font.pixelSize: 20
-            elide: Text.ElideRight
-            // The whole zone name where it fits: rows of one house differ only at its end.
-            Layout.preferredWidth: Math.min(implicitWidth, row.width * 0.45)
+            // Rows of one house differ only at the end of the name: a long one gives way in its middle.
+            elide: Text.ElideMiddle
+            Layout.fillWidth: true
+            // Whole units, so that the layout's rounding never cuts a name that fits.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.minimumWidth: 80
         }
+        // The readings, the connection and the control mode never give way to the name.
         Text {
             objectName: "room_info"
             text: "温度 " + row.temperature + "   湿度 " + row.wet + "   光照 " + row.light
@@ -52,6 +57,10 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             elide: Text.ElideRight
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+        }
+        Item {
             Layout.fillWidth: true
         }
         Text {
@@ -61,7 +70,8 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 48
+            Layout.preferredWidth: Math.max(48, implicitWidth)
+            Layout.minimumWidth: Math.max(48, implicitWidth)
         }
         Text {
             objectName: "control_status"
@@ -70,7 +80,8 @@ Rectangle {
             font.family: Theme.font
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
-            Layout.preferredWidth: 48
+            Layout.preferredWidth: Math.max(48, implicitWidth)
+            Layout.minimumWidth: Math.max(48, implicitWidth)
         }
     }
 }

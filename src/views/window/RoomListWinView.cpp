@@ -11,6 +11,8 @@
 #include "Popups.h"
 #include "RoomItemGroup.h"
 
+#include <QQuickWindow>
+
 #include <cmath>
 
 QVariant WallTiles::data(const QModelIndex &index, int role) const
@@ -42,8 +44,26 @@ void WallTiles::removeFrom(int first)
     for (RoomItemGroup *tile : gone) {
         tile->stopPictures();
         tile->dropBox();
-        tile->deleteLater();
     }
+    // The grid lets go of the tiles' delegates when it lays out before the next
+    // frame; the tiles go after that, so that no delegate outlives its tile.
+    const auto *wall = qobject_cast<QQuickItem *>(parent());
+    QQuickWindow *window = wall ? wall->window() : nullptr;
+    if (!window) {
+        for (RoomItemGroup *tile : gone)
+            tile->deleteLater();
+        return;
+    }
+    QList<QPointer<RoomItemGroup>> later(gone.begin(), gone.end());
+    connect(
+        window, &QQuickWindow::afterAnimating, this,
+        [later] {
+            for (const QPointer<RoomItemGroup> &tile : later)
+                if (tile)
+                    tile->deleteLater();
+        },
+        Qt::SingleShotConnection);
+    window->update();
 }
 
 QSize RoomListWinView::cellFor(double factor)
@@ -115,8 +135,7 @@ void RoomListWinView::onOrvelLoginBack(quint64 asked, const CloudReply &reply)
     ci.orvelUserType = ci.usertype;
     ci.orvelHouses = reply.houses.trimmed();
     showall();
-    lb_updated->setText(
-        QStringLiteral("更新于 ") + Clock::current().now().toString(QStringLiteral("HH:mm:ss")));
+    emit refreshed();
 }
 
 void RoomListWinView::showall()

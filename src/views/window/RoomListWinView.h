@@ -45,7 +45,6 @@ class RoomListWinView : public View {
     Q_PROPERTY(WallTiles *tiles MEMBER tiles CONSTANT FINAL)
     Q_PROPERTY(ActionValue *btn_big MEMBER btn_big CONSTANT FINAL)
     Q_PROPERTY(ActionValue *btn_small MEMBER btn_small CONSTANT FINAL)
-    Q_PROPERTY(LabelValue *lb_updated MEMBER lb_updated CONSTANT FINAL)
     Q_PROPERTY(int wallWidth READ wallWidth NOTIFY wallChanged FINAL)
     Q_PROPERTY(int cellWidth READ cellWidth NOTIFY wallChanged FINAL)
     Q_PROPERTY(int cellHeight READ cellHeight NOTIFY wallChanged FINAL)
@@ -77,7 +76,6 @@ public:
     WallTiles *const tiles = new WallTiles(this);
     ActionValue *const btn_big = new ActionValue(this, "btn_big", QStringLiteral("放大"));
     ActionValue *const btn_small = new ActionValue(this, "btn_small", QStringLiteral("缩小"));
-    LabelValue *const lb_updated = new LabelValue(this, "lb_updated");
 
     int wallWidth() const { return columns_ * width_show; }
     int columns() const { return columns_; }
@@ -94,6 +92,8 @@ public:
 
 signals:
     void wallChanged();
+    // An accepted answer to a refresh is on the wall.
+    void refreshed();
 
 protected:
     void created() override;

@@ -31,60 +31,32 @@ RoomListWinView {
         // Room below the last row, so that the size buttons never hide a tile for good.
         footer: Item {
             width: 1
-            height: 160
+            height: 100
         }
         delegate: RoomItemGroupForm {
         }
     }
-    Text {
-        anchors.centerIn: parent
-        visible: view.tiles.count === 0
-        text: "正在获取分区数据…"
-        color: Theme.muted
-        font.family: Theme.font
-        font.pixelSize: Theme.fontBody
-    }
-    Rectangle {
-        id: bar
-
+    // The two size buttons at the lower right corner, above the tiles.
+    Row {
         objectName: "sizeBar"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        width: barRow.width + 32
-        height: barRow.height + 24
-        radius: Theme.radius
-        color: Theme.card
-        border.width: 1
-        border.color: Theme.line
+        spacing: 16
 
-        Row {
-            id: barRow
-
-            anchors.centerIn: parent
-            spacing: 16
-
-            Text {
-                objectName: "lb_updated"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: text !== ""
-                text: view.lb_updated.text
-                color: Theme.muted
-                font.family: Theme.font
-                font.pixelSize: Theme.fontSmall
-            }
-            ActionButton {
-                control: view.btn_big
-                imageSequence: "1"
-                font.pixelSize: 24
-                implicitWidth: 170
-            }
-            ActionButton {
-                control: view.btn_small
-                imageSequence: "2"
-                font.pixelSize: 24
-                implicitWidth: 170
-            }
+        ActionButton {
+            control: view.btn_big
+            imageSequence: "1"
+            font.pixelSize: 24
+            implicitWidth: 110
+            implicitHeight: 60
+        }
+        ActionButton {
+            control: view.btn_small
+            imageSequence: "2"
+            font.pixelSize: 24
+            implicitWidth: 110
+            implicitHeight: 60
         }
     }
 }
