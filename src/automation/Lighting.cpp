@@ -264,14 +264,17 @@ double number(const QString &text)
 } // namespace LightSum
 
 namespace PeriodList {
-QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields)
+QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields,
+    const QHash<QString, QString> &absent)
 {
     QList<QStringList> out;
     const NumberedList list = NumberedList::of(prefix, fields, 0);
     for (int i : config.entries(list)) {
         QStringList entry;
-        for (const QString &f : fields)
-            entry << config.text(list.key(i, f));
+        for (const QString &f : fields) {
+            const QString key = list.key(i, f);
+            entry << (config.has(key) ? config.text(key) : absent.value(f));
+        }
         out << entry;
     }
     return out;

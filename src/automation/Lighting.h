@@ -1,6 +1,7 @@
 #pragma once
 #include "AutomationConfig.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -74,7 +75,10 @@ double number(const QString &text);
 // An entry of the lists per period-light group (fill_light.sunset2., light.period.),
 // numbered from 0 and rewritten whole: entries at or above the new size keep their keys.
 namespace PeriodList {
-QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields);
+// The entries present, each field's text in the order of `fields`; a field
+// that an entry lacks reads as its text in `absent`, if any, else as empty.
+QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields,
+    const QHash<QString, QString> &absent = {});
 void write(AutomationConfig &config, const QString &prefix, const QStringList &fields,
     const QList<QStringList> &entries);
 // Two digits below 10 ("7" and "07" give "07"), "00" for empty, else as typed.

@@ -259,6 +259,12 @@ private slots:
         QCOMPARE(c.text(QStringLiteral("light.period.1.id")), QStringLiteral("3"));
         QCOMPARE(c.text(QStringLiteral("light.period.2.id")), QStringLiteral("3")); // left as it was
         QCOMPARE(PeriodList::read(c, QStringLiteral("light.period"), fields).size(), 2);
+        // A field that an entry lacks takes its default, by the entry's own keys and not by its row.
+        AutomationConfig gap = ConfigText::of(QStringLiteral(
+            "light.period.size=3^light.period.0.id=1^light.period.2.id=3^light.period.2.hours=09"));
+        QCOMPARE(
+            PeriodList::read(gap, QStringLiteral("light.period"), fields, {{QStringLiteral("hours"), "00"}}),
+            (QList<QStringList>{{"1", "00"}, {"3", "09"}}));
         for (auto [in, out] :
             {std::pair{"", "00"}, {"7", "07"}, {"07", "07"}, {"0", "00"}, {"24", "24"}, {"12", "12"}})
             QCOMPARE(PeriodList::twoDigits(QLatin1String(in)), QLatin1String(out));

@@ -1,6 +1,7 @@
 #include "CommonInformation.h"
 #include "FarmFixture.h"
 #include "Position.h"
+#include "Rows.h"
 #include "TestSuites.h"
 #include "TimeUtil.h"
 
@@ -571,6 +572,45 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("btn_calc_time")));
         QCOMPARE(f.find(QStringLiteral("try_hour"))->property("text").toString(), QStringLiteral("02"));
         QCOMPARE(f.find(QStringLiteral("try_minute"))->property("text").toString(), QStringLiteral("30"));
+    }
+
+    // Groups stored with a gap between them: each shows and keeps its own
+    // ending through an OK without edits and the upload.
+    void sunsetGroupsWithAGapKeepTheirEndings()
+    {
+        FarmFixture f(QStringLiteral("127.0.137"));
+        QVERIFY(f.openOnConfig(QStringLiteral("AddLightMenuView")));
+        config().insert(QStringLiteral("fill_light.sunset2.size"), QStringLiteral("3"));
+        for (auto [i, minute] : {std::pair{0, "30"}, {2, "45"}}) {
+            const QString p = QStringLiteral("fill_light.sunset2.%1.").arg(i);
+            config().insert(p + QStringLiteral("id"), QString::number(i + 1));
+            config().insert(p + QStringLiteral("name"), QStringLiteral("LED%1组").arg(i + 1));
+            config().insert(p + QStringLiteral("offset"), QStringLiteral("0"));
+            config().insert(p + QStringLiteral("light_intensity"), QStringLiteral("8000"));
+            config().insert(p + QStringLiteral("umol"), QStringLiteral("0"));
+            config().insert(p + QStringLiteral("byMolTime"), QStringLiteral("1"));
+            config().insert(p + QStringLiteral("minute"), QLatin1String(minute));
+        }
+        f.app->navigator()->replace(QStringLiteral("MultiLightSunsetSetupView"));
+        auto *rows = f.view()->property("grid_lights").value<TextRows *>();
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->text(0, QStringLiteral("end")), QStringLiteral("30 分钟"));
+        QCOMPARE(rows->text(1, QStringLiteral("end")), QStringLiteral("45 分钟"));
+        QVERIFY(f.tap(QStringLiteral("btn_sure")));
+        QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
+
+        f.app->navigator()->replace(QStringLiteral("AutoMenuView"));
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QVERIFY(closeBox(f, QStringLiteral("更新成功")));
+        const PropertyMap stored = mapOf(f.storedConfig());
+        QCOMPARE(stored.value(QStringLiteral("fill_light.sunset2.size")), QStringLiteral("2"));
+        for (auto [i, minute] : {std::pair{0, "30"}, {1, "45"}}) {
+            const QString p = QStringLiteral("fill_light.sunset2.%1.").arg(i);
+            QCOMPARE(stored.value(p + QStringLiteral("byMolTime")), QStringLiteral("1"));
+            QCOMPARE(stored.value(p + QStringLiteral("minute")), QLatin1String(minute));
+            QCOMPARE(stored.value(p + QStringLiteral("umol")), QStringLiteral("0"));
+        }
+        QCOMPARE(stored.value(QStringLiteral("fill_light.sunset2.1.name")), QStringLiteral("LED3组"));
     }
 };
 TW_TEST_SUITE(TestLighting);
