@@ -2,6 +2,8 @@
 #include "Properties.h"
 
 #include <QStringList>
+#include <functional>
+#include <limits>
 #include <optional>
 
 // A numbered list of the configuration: a count key and entries
@@ -22,6 +24,15 @@ struct NumberedList {
     {
         return prefix + QLatin1Char('.') + QString::number(n) + QLatin1Char('.') + field;
     }
+};
+
+// What an add to a list came to: a list at the largest count takes nothing more.
+enum class AddResult { Done, Duplicate, Full };
+
+// How the entries of a list move and go, when more than their own fields go with them.
+struct EntryMoves {
+    std::function<void(int from, int to)> move;
+    std::function<void(int n)> remove;
 };
 
 // The zone's automation configuration as a model: the map of
@@ -51,10 +62,16 @@ public:
 
     // Empty text reads as 0; an absent key or a key without a value is no number.
     bool isNumber(const QString &key) const;
-    // The whole-number part of a count, 0 when absent or no number.
+    // The whole-number part of a count, 0 when absent, no number or below 0;
+    // a count beyond the largest reads as the largest.
     int count(const QString &key) const;
     // A stored number, or none.
     std::optional<double> number(const QString &key) const;
+
+    // Entry numbers are ints: a list at this count cannot take another entry.
+    static constexpr int kLargestCount = std::numeric_limits<int>::max();
+    static const QString kListFull;
+    bool full(const NumberedList &list) const { return size(list) >= kLargestCount; }
 
     // Every entry of a list moves in and out whole: a field the moved entry
     // lacks is absent at its new place.
@@ -63,20 +80,36 @@ public:
     // Deletes entry k: the later entries move down by one, the last goes, the count drops.
     void deleteEntry(const NumberedList &list, int k);
     // Frees place k: entries from the last down to k move up by one and the
-    // count rises; k is then empty for the caller to write.
-    void openEntry(const NumberedList &list, int k);
-    // The number a new last entry takes; the count rises to it.
-    int appendEntry(const NumberedList &list);
+    // count rises; k is then empty for the caller to write. False, with
+    // nothing changed, when the list is full.
+    bool openEntry(const NumberedList &list, int k);
+    // The number a new last entry takes; the count rises to it. None, with
+    // nothing changed, when the list is full.
+    std::optional<int> appendEntry(const NumberedList &list);
     int size(const NumberedList &list) const { return count(list.countKey); }
     // The entries within the count that hold at least one of the list's fields,
     // ascending. A count is only a claim: the keys present bound the work, so an
     // absurd count costs no more than the entries that exist.
     QList<int> entries(const NumberedList &list) const;
+    // The same between two numbers, whatever the count.
+    QList<int> entries(const NumberedList &list, qint64 from, qint64 to) const;
+
+    // Each place from a to b - 1 takes the entry after it, as a move of every
+    // place would, an absent entry emptying its new place; b keeps its own.
+    // Only the entries present are walked.
+    void shiftDown(const NumberedList &list, int a, int b, const EntryMoves &moves = {});
+    // Each place from a + 1 to b takes the entry before it; a keeps its own.
+    void shiftUp(const NumberedList &list, int a, int b, const EntryMoves &moves = {});
+    // Entries of `to` from its first to `count` become those of `from`, field
+    // by field: a field absent in `from` is absent in `to`.
+    void copyEntries(const NumberedList &from, const NumberedList &to, int count);
 
     // Whether a text can stand in the configuration's text form, which has no escaping.
     static bool storable(const QString &text);
     static const QString kNotStorable;
 
 private:
+    // The moves given, the list's own field moves for those not given.
+    EntryMoves orFieldByField(const NumberedList &list, const EntryMoves &moves);
     PropertyMapPtr map_;
 };

@@ -1,5 +1,7 @@
 #include "ClimateRules.h"
 
+#include <algorithm>
+
 const QString ClimateRules::kGroupSize = QStringLiteral("rule.1.groupsize");
 const QString ClimateRules::kDefaultEnd = QStringLiteral("00:00:00");
 const QStringList ClimateRules::kFrequencyKeys = {QStringLiteral("frequency_enabled"),
@@ -61,13 +63,9 @@ void ClimateRules::movePoint(int s, int t)
     removePoint(t);
     for (const QString &f : {kStart, kEnd, kRuleSize})
         config_.copy(pointKey(s, f), pointKey(t, f));
-    const NumberedList es = entries(s), et = entries(t), ns = nets(s), nt = nets(t);
-    for (int r = 1; r <= config_.size(es); ++r)
-        for (const QString &f : kEntryFields)
-            config_.copy(es.key(r, f), et.key(r, f));
-    for (int k = 1; k <= config_.size(ns); ++k)
-        for (const QString &f : kNetFields)
-            config_.copy(ns.key(k, f), nt.key(k, f));
+    const NumberedList es = entries(s), ns = nets(s);
+    config_.copyEntries(es, entries(t), config_.size(es));
+    config_.copyEntries(ns, nets(t), config_.size(ns));
     for (const QString &f : kFrequencyKeys + QStringList{kNetSize}) {
         if (config_.isNumber(pointKey(s, f))) {
             config_.copy(pointKey(s, f), pointKey(t, f));
@@ -91,15 +89,16 @@ void ClimateRules::copyPoint(int q, int s, const QString &start, const QString &
     }
     const NumberedList es = entries(s), eq = entries(q), ns = nets(s), nq = nets(q);
     config_.copy(es.countKey, eq.countKey);
-    for (int r = 1; r <= config_.size(es); ++r)
-        for (const QString &f : kEntryFields)
-            config_.copy(es.key(r, f), eq.key(r, f));
+    config_.copyEntries(es, eq, config_.size(es));
     if (config_.isNumber(ns.countKey)) {
         config_.copy(ns.countKey, nq.countKey);
-        for (int k = 1; k <= config_.size(ns); ++k)
-            for (const QString &f : kNetFields)
-                config_.copy(ns.key(k, f), nq.key(k, f));
+        config_.copyEntries(ns, nq, config_.size(ns));
     }
+}
+
+EntryMoves ClimateRules::pointMoves()
+{
+    return {[this](int s, int t) { movePoint(s, t); }, [this](int g) { removePoint(g); }};
 }
 
 void ClimateRules::deletePoint(int p)
@@ -107,19 +106,15 @@ void ClimateRules::deletePoint(int p)
     const int n = points();
     if (p < 1 || p > n)
         return;
-    removePoint(p);
-    for (int g = p + 1; g <= n; ++g)
-        movePoint(g, g - 1);
+    config_.shiftDown(pointList(), p, n, pointMoves());
     removePoint(n);
     config_.set(kGroupSize, QString::number(n - 1));
 }
 
 bool ClimateRules::startExists(const QString &t) const
 {
-    for (int g = points(); g >= 1; --g)
-        if (start(g) == t)
-            return true;
-    return false;
+    const QList<int> present = config_.entries(pointList());
+    return std::any_of(present.cbegin(), present.cend(), [&](int g) { return start(g) == t; });
 }
 
 namespace {
@@ -131,19 +126,27 @@ bool before(const std::optional<QString> &start, const QString &t)
 
 int ClimateRules::makeRoom(const QString &t, int *follow)
 {
-    // A point without a start is moved, never overwritten.
-    for (int g = points(); g >= 1; --g) {
-        if (before(start(g), t))
-            return g + 1;
-        movePoint(g, g + 1);
-        if (follow && g == *follow)
-            ++*follow;
-    }
-    return 1;
+    // The scan from the last point down stops at the first that starts before
+    // t; every point above it moves up, and a point without a start is moved,
+    // never overwritten.
+    const int n = points();
+    const QList<int> present = config_.entries(pointList());
+    int place = 1;
+    for (qsizetype j = present.size() - 1; j >= 0; --j)
+        if (before(start(present[j]), t)) {
+            place = present[j] + 1;
+            break;
+        }
+    config_.shiftUp(pointList(), place, n + 1, pointMoves());
+    if (follow && *follow >= place && *follow <= n)
+        ++*follow;
+    return place;
 }
 
 int ClimateRules::addPoint(const QString &t)
 {
+    if (full())
+        return 0;
     const int n = points();
     const int place = makeRoom(t);
     removePoint(place);
@@ -157,6 +160,8 @@ int ClimateRules::addPoint(const QString &t)
 
 int ClimateRules::copyPointAs(int s, const QString &t)
 {
+    if (full())
+        return 0;
     const int n = points();
     const int place = makeRoom(t, &s);
     copyPoint(place, s, t, kDefaultEnd);
@@ -177,23 +182,25 @@ void ClimateRules::writeEntry(int g, int r, const Entry &e)
 ClimateRules::EntryResult ClimateRules::addEntry(int g, const Entry &e)
 {
     const NumberedList list = entries(g);
-    const int n = config_.size(list);
+    if (config_.full(list))
+        return EntryResult::Full;
     const double t = e.value.toDouble();
-    for (int r = 1; r <= n; ++r)
-        if (config_.number(list.key(r, QStringLiteral("value"))) == t)
+    const QString valueField = QStringLiteral("value");
+    const QList<int> present = config_.entries(list);
+    for (int r : present)
+        if (config_.number(list.key(r, valueField)) == t)
             return EntryResult::Duplicate;
+    // After the last entry whose value is below the new one; the entries above move up.
     int q = 1;
-    for (int r = n; r >= 1; --r) {
-        const auto v = config_.number(list.key(r, QStringLiteral("value")));
+    for (qsizetype j = present.size() - 1; j >= 0; --j) {
+        const auto v = config_.number(list.key(present[j], valueField));
         if (v && *v < t) {
-            q = r + 1;
+            q = present[j] + 1;
             break;
         }
-        config_.moveEntry(list, r, r + 1);
     }
-    config_.removeEntry(list, q);
+    config_.openEntry(list, q);
     writeEntry(g, q, e);
-    config_.set(list.countKey, QString::number(n + 1));
     return EntryResult::Done;
 }
 
@@ -205,12 +212,15 @@ ClimateRules::EntryResult ClimateRules::updateEntry(int g, int p, const Entry &e
         return EntryResult::Done;
     const double t = e.value.toDouble();
     const QString valueField = QStringLiteral("value");
+    const QList<int> present = config_.entries(list);
     if (config_.number(list.key(p, valueField)) != t)
-        for (int r = 1; r <= n; ++r)
+        for (int r : present)
             if (r != p && config_.number(list.key(r, valueField)) == t)
                 return EntryResult::Duplicate;
+    // The edited entry goes after every other whose value is at most the new one.
     int found = 0;
-    for (int r = n; r >= 1; --r) {
+    for (qsizetype j = present.size() - 1; j >= 0; --j) {
+        const int r = present[j];
         if (r == p)
             continue;
         const auto v = config_.number(list.key(r, valueField));
@@ -221,12 +231,10 @@ ClimateRules::EntryResult ClimateRules::updateEntry(int g, int p, const Entry &e
     }
     int q;
     if (found > p) {
-        for (int r = p + 1; r <= found; ++r)
-            config_.moveEntry(list, r, r - 1);
+        config_.shiftDown(list, p, found);
         q = found;
     } else {
-        for (int r = p - 1; r >= found + 1; --r)
-            config_.moveEntry(list, r, r + 1);
+        config_.shiftUp(list, found + 1, p);
         q = found + 1;
     }
     config_.removeEntry(list, q);

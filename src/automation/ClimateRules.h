@@ -22,6 +22,8 @@ public:
     static NumberedList nets(int g);
 
     int points() const { return config_.count(kGroupSize); }
+    // Whether the point list is at the largest count, so that nothing can be added.
+    bool full() const { return config_.full(pointList()); }
     std::optional<QString> start(int g) const { return config_.value(pointKey(g, QStringLiteral("start"))); }
 
     // Removes every key of point g: its entries and nets by its own counts,
@@ -36,9 +38,10 @@ public:
     void deletePoint(int p);
     // Whether a point starts exactly at t.
     bool startExists(const QString &t) const;
-    // Inserts an empty point starting at t in start order; returns its position.
+    // Inserts an empty point starting at t in start order; returns its
+    // position, or 0 with nothing changed when the list is full.
     int addPoint(const QString &t);
-    // Inserts a copy of point s starting at t; returns its position.
+    // Inserts a copy of point s starting at t; returns its position, or 0.
     int copyPointAs(int s, const QString &t);
 
     // One temperature entry in stored form: value and the three others in
@@ -46,7 +49,7 @@ public:
     struct Entry {
         QString dev, value, cancelvalue, standardwet, wetcancelvalue;
     };
-    enum class EntryResult { Done, Duplicate };
+    using EntryResult = AddResult;
     // Adds in ascending order of value; an equal value is a duplicate.
     EntryResult addEntry(int g, const Entry &e);
     // Replaces entry p and moves it to its place in value order.
@@ -62,6 +65,8 @@ public:
 
 private:
     void writeEntry(int g, int r, const Entry &e);
+    // Points move and go with all their keys.
+    EntryMoves pointMoves();
     // Moves every point that does not start before `t` one place on and returns
     // the place left free for `t`; the point numbered `*follow` moves along.
     int makeRoom(const QString &t, int *follow = nullptr);

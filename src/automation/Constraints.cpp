@@ -43,8 +43,12 @@ QString conditionCaption(Condition c)
 int writeInterlock(AutomationConfig &config, int n, const Interlock &rule)
 {
     const NumberedList list = interlocks();
-    if (n <= 0)
-        n = config.appendEntry(list);
+    if (n <= 0) {
+        const auto added = config.appendEntry(list);
+        if (!added)
+            return 0;
+        n = *added;
+    }
     config.set(list.key(n, QStringLiteral("name")), rule.name);
     config.set(list.key(n, QStringLiteral("code")), rule.code);
     config.set(list.key(n, QStringLiteral("ctrl")), rule.ctrl);
@@ -54,8 +58,12 @@ int writeInterlock(AutomationConfig &config, int n, const Interlock &rule)
 int writeWeatherRule(AutomationConfig &config, int n, const WeatherRule &rule)
 {
     const NumberedList list = weatherRules();
-    if (n <= 0)
-        n = config.appendEntry(list);
+    if (n <= 0) {
+        const auto added = config.appendEntry(list);
+        if (!added)
+            return 0;
+        n = *added;
+    }
     if (rule.cond == Condition::RAIN_SNOW) {
         config.set(list.key(n, QStringLiteral("cond")), QStringLiteral("0"));
     } else if (rule.cond == Condition::WIND_SPEED) {

@@ -25,7 +25,8 @@ struct Interlock {
     QString code;
     QString ctrl;
 };
-// Writes entry n, or a new last entry when n is 0; returns the entry written.
+// Writes entry n, or a new last entry when n is 0; returns the entry written,
+// or 0 with nothing written when the list is full.
 int writeInterlock(AutomationConfig &config, int n, const Interlock &rule);
 
 struct WeatherRule {
@@ -35,7 +36,8 @@ struct WeatherRule {
     QString minValue;
     QString code;
 };
-// Writes entry n, or a new last entry when n is 0; returns the entry written.
+// Writes entry n, or a new last entry when n is 0; returns the entry written,
+// or 0 with nothing written when the list is full.
 // A rain-or-snow rule keeps the speeds its entry holds; a rule of neither
 // condition writes only its pattern.
 int writeWeatherRule(AutomationConfig &config, int n, const WeatherRule &rule);

@@ -32,43 +32,50 @@ QString startOf(const AutomationConfig &config, int n)
 {
     return config.text(groups().key(n, QStringLiteral("start")));
 }
-int countOf(const AutomationConfig &config) { return config.count(groups().countKey); }
 } // namespace
 
-bool add(AutomationConfig &config, const Group &group)
+AddResult add(AutomationConfig &config, const Group &group)
 {
-    const bool had = config.has(groups().countKey);
-    const int n = had ? config.count(groups().countKey) : 0;
-    for (int i = 1; i <= n; ++i)
+    const NumberedList &l = groups();
+    const bool had = config.has(l.countKey);
+    const int n = had ? config.count(l.countKey) : 0;
+    if (config.full(l))
+        return AddResult::Full;
+    const QList<int> present = config.entries(l, 1, n);
+    for (int i : present)
         if (startOf(config, i) == group.start)
-            return false;
-    int k = n;
-    while (k >= 1 && startOf(config, k) > group.start) {
-        config.moveEntry(groups(), k, k + 1);
-        --k;
-    }
+            return AddResult::Duplicate;
+    // After the last group that starts at or before the new one; those above move up.
+    int k = 0;
+    for (qsizetype j = present.size() - 1; j >= 0; --j)
+        if (!(startOf(config, present[j]) > group.start)) {
+            k = present[j];
+            break;
+        }
+    config.shiftUp(l, k + 1, n + 1);
     write(config, k + 1, group);
-    config.set(groups().countKey, QString::number(n + 1));
+    config.set(l.countKey, QString::number(n + 1));
     config.set(QStringLiteral("rule.3.dev"), QStringLiteral("3"));
-    return true;
+    return AddResult::Done;
 }
 
 void change(AutomationConfig &config, int r, const Group &group)
 {
-    const int n = config.has(groups().countKey) ? countOf(config) : 1;
+    const NumberedList &l = groups();
+    const int n = config.has(l.countKey) ? config.count(l.countKey) : 1;
+    const QList<int> present = config.entries(l, 1, n);
+    // After the last other group that starts at or before the new start.
     int k = 0;
-    for (int i = n; i >= 1; --i)
-        if (i != r && startOf(config, i) <= group.start) {
-            k = i;
+    for (qsizetype j = present.size() - 1; j >= 0; --j)
+        if (present[j] != r && startOf(config, present[j]) <= group.start) {
+            k = present[j];
             break;
         }
     if (k > r) {
-        for (int i = r + 1; i <= k; ++i)
-            config.moveEntry(groups(), i, i - 1);
+        config.shiftDown(l, r, k);
         write(config, k, group);
     } else {
-        for (int i = r - 1; i >= k + 1; --i)
-            config.moveEntry(groups(), i, i + 1);
+        config.shiftUp(l, k + 1, r);
         write(config, k + 1, group);
     }
 }
@@ -157,13 +164,10 @@ void ShadingRules::write(AutomationConfig &config, const NumberedList &list) con
 namespace ShadingTimeTable {
 const NumberedList &entries()
 {
-    static const NumberedList list = NumberedList::of(
-        QStringLiteral("weatherillu"), {QStringLiteral("start_hour"), QStringLiteral("start_minute")});
+    static const NumberedList list = NumberedList::of(QStringLiteral("weatherillu"),
+        {QStringLiteral("start_hour"), QStringLiteral("start_minute"), QStringLiteral("over_min_seconds"),
+            QStringLiteral("over_max_seconds"), QStringLiteral("rule.size")});
     return list;
-}
-
-namespace {
-const QStringList kDelays = {QStringLiteral("over_min_seconds"), QStringLiteral("over_max_seconds")};
 }
 
 QString start(const AutomationConfig &config, int n)
@@ -177,30 +181,27 @@ void removeEntry(AutomationConfig &config, int n)
     const NumberedList rules = ShadingRules::timeEntryList(n);
     for (int m : config.entries(rules))
         config.removeEntry(rules, m);
-    config.remove(rules.countKey);
     config.removeEntry(entries(), n);
-    for (const QString &d : kDelays)
-        config.remove(entries().key(n, d));
 }
 
 void moveEntry(AutomationConfig &config, int a, int b)
 {
+    // Start, delays and count: what a lacks, b loses.
     config.moveEntry(entries(), a, b);
-    for (const QString &d : kDelays)
-        config.copy(entries().key(a, d), entries().key(b, d));
     const NumberedList from = ShadingRules::timeEntryList(a), to = ShadingRules::timeEntryList(b);
-    if (!config.has(from.countKey)) {
-        config.remove(to.countKey);
-        return;
-    }
-    config.copy(from.countKey, to.countKey);
-    const int count = config.count(from.countKey);
-    for (int m = 1; m <= count; ++m)
-        for (const QString &f : from.fields)
-            config.copy(from.key(m, f), to.key(m, f));
+    if (config.has(from.countKey))
+        config.copyEntries(from, to, config.count(from.countKey));
 }
 
-bool add(AutomationConfig &config, const QString &hourText, const QString &minuteText)
+namespace {
+EntryMoves moves(AutomationConfig &config)
+{
+    return {
+        [&config](int a, int b) { moveEntry(config, a, b); }, [&config](int n) { removeEntry(config, n); }};
+}
+} // namespace
+
+AddResult add(AutomationConfig &config, const QString &hourText, const QString &minuteText)
 {
     QString hour = hourText, minute = minuteText;
     Util::fullTheTextInput(hour);
@@ -208,14 +209,22 @@ bool add(AutomationConfig &config, const QString &hourText, const QString &minut
     const QString t = hour + QLatin1Char(':') + minute;
     const bool had = config.has(entries().countKey);
     const int n = had ? config.count(entries().countKey) : 1;
-    for (int i = 1; i <= n; ++i)
+    if (config.full(entries()))
+        return AddResult::Full;
+    const QList<int> present = config.entries(entries(), 1, n);
+    for (int i : present)
         if (start(config, i) == t)
-            return false;
-    int k = had ? n : 0;
-    while (k >= 1 && start(config, k) > t) {
-        moveEntry(config, k, k + 1);
-        --k;
-    }
+            return AddResult::Duplicate;
+    // After the last entry that starts at or before t; those above move up.
+    int k = 0;
+    if (had)
+        for (qsizetype j = present.size() - 1; j >= 0; --j)
+            if (!(start(config, present[j]) > t)) {
+                k = present[j];
+                break;
+            }
+    if (had)
+        config.shiftUp(entries(), k + 1, n + 1, moves(config));
     const int place = k + 1;
     removeEntry(config, place);
     config.set(entries().key(place, QStringLiteral("start_hour")), hour);
@@ -224,7 +233,7 @@ bool add(AutomationConfig &config, const QString &hourText, const QString &minut
     config.set(entries().countKey, QString::number(had ? n + 1 : 1));
     config.set(QStringLiteral("weatherlight"), QStringLiteral("1"));
     config.set(QStringLiteral("weatherlight.time"), QStringLiteral("1"));
-    return true;
+    return AddResult::Done;
 }
 
 void remove(AutomationConfig &config, int r)
@@ -233,8 +242,7 @@ void remove(AutomationConfig &config, int r)
     if (r < 1 || r > c)
         return;
     removeEntry(config, r);
-    for (int n = r + 1; n <= c; ++n)
-        moveEntry(config, n, n - 1);
+    config.shiftDown(entries(), r, c, moves(config));
     removeEntry(config, c);
     config.set(entries().countKey, QString::number(c - 1));
 }
@@ -264,14 +272,17 @@ double number(const QString &text)
 } // namespace LightSum
 
 namespace PeriodList {
-QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields)
+QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields,
+    const QHash<QString, QString> &absent)
 {
     QList<QStringList> out;
     const NumberedList list = NumberedList::of(prefix, fields, 0);
     for (int i : config.entries(list)) {
         QStringList entry;
-        for (const QString &f : fields)
-            entry << config.text(list.key(i, f));
+        for (const QString &f : fields) {
+            const QString key = list.key(i, f);
+            entry << (config.has(key) ? config.text(key) : absent.value(f));
+        }
         out << entry;
     }
     return out;

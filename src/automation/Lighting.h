@@ -1,6 +1,7 @@
 #pragma once
 #include "AutomationConfig.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ const NumberedList &groups();
 struct Group {
     QString start, start_lux, end_lux, error_lux, delay;
 };
-// Adds a group in start order; false (writing nothing) when a group has that start already.
-bool add(AutomationConfig &config, const Group &group);
+// Adds a group in start order; writes nothing when a group has that start
+// already or the list is full.
+AddResult add(AutomationConfig &config, const Group &group);
 // Rewrites group r and moves it to its start's place; a group of equal start stays before it.
 void change(AutomationConfig &config, int r, const Group &group);
 } // namespace LightRule
@@ -50,13 +52,15 @@ public:
 
 // The shading time table: entries with a start, their delays and their rules.
 namespace ShadingTimeTable {
-const NumberedList &entries(); // start_hour, start_minute (the delays and rules move by hand)
+// Start, delays and rule count (the rules under the count move by hand).
+const NumberedList &entries();
 QString start(const AutomationConfig &config, int n);
 // Moves entry a to b whole: start, the delays it has, its rules.
 void moveEntry(AutomationConfig &config, int a, int b);
 void removeEntry(AutomationConfig &config, int n);
-// Adds a time in order; false when that start exists. Sets both weather flags.
-bool add(AutomationConfig &config, const QString &hour, const QString &minute);
+// Adds a time in order and sets both weather flags; writes nothing when that
+// start exists or the list is full.
+AddResult add(AutomationConfig &config, const QString &hour, const QString &minute);
 void remove(AutomationConfig &config, int r);
 } // namespace ShadingTimeTable
 
@@ -74,7 +78,10 @@ double number(const QString &text);
 // An entry of the lists per period-light group (fill_light.sunset2., light.period.),
 // numbered from 0 and rewritten whole: entries at or above the new size keep their keys.
 namespace PeriodList {
-QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields);
+// The entries present, each field's text in the order of `fields`; a field
+// that an entry lacks reads as its text in `absent`, if any, else as empty.
+QList<QStringList> read(const AutomationConfig &config, const QString &prefix, const QStringList &fields,
+    const QHash<QString, QString> &absent = {});
 void write(AutomationConfig &config, const QString &prefix, const QStringList &fields,
     const QList<QStringList> &entries);
 // Two digits below 10 ("7" and "07" give "07"), "00" for empty, else as typed.

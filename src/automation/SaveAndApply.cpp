@@ -24,20 +24,25 @@ std::optional<QString> SaveAndApply::pointWithoutRules(const AutomationConfig &c
 {
     if (!config.has(ClimateRules::kGroupSize))
         return std::nullopt;
+    // The first point from 1 up without a rule: a missing point has none, so
+    // only the points present are walked.
     const int points = config.count(ClimateRules::kGroupSize);
-    for (int g = 1; g <= points; ++g)
-        if (config.count(ClimateRules::pointKey(g, QStringLiteral("rule.size"))) == 0)
-            return QStringLiteral("温湿度设定中的[")
-                + config.text(ClimateRules::pointKey(g, QStringLiteral("start")))
-                + QStringLiteral(
-                    "]时间点没有设定规则，请设定该时间点的规则或删除该时间点，否则不能提交保存！");
-    return std::nullopt;
+    qint64 g = 1;
+    for (int p : config.entries(ClimateRules::pointList())) {
+        if (p != g || config.count(ClimateRules::pointKey(p, QStringLiteral("rule.size"))) == 0)
+            break;
+        ++g;
+    }
+    if (g > points)
+        return std::nullopt;
+    return QStringLiteral("温湿度设定中的[")
+        + config.text(ClimateRules::pointKey(int(g), QStringLiteral("start")))
+        + QStringLiteral("]时间点没有设定规则，请设定该时间点的规则或删除该时间点，否则不能提交保存！");
 }
 
 void SaveAndApply::cleanUp(AutomationConfig &config)
 {
-    const int points = config.count(ClimateRules::kGroupSize);
-    for (int g = 1; g <= points; ++g)
+    for (int g : config.entries(ClimateRules::pointList()))
         for (const QString &f : ClimateRules::kFrequencyKeys + QStringList{QStringLiteral("netctl.size")}) {
             const QString key = ClimateRules::pointKey(g, f);
             if (config.has(key) && !config.isNumber(key))

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("below one") << "k=0.5" << true << 0;
         QTest::newRow("letters") << "k=abc" << false << 0;
         QTest::newRow("negative") << "k=-2" << true << 0;
+        QTest::newRow("largest") << "k=2147483647" << true << 2147483647;
+        QTest::newRow("beyond the largest") << "k=3000000000.5" << true << 2147483647;
     }
     void countsAndNumbers()
     {
@@ -142,12 +144,12 @@ private slots:
         c.set(l.key(1, QStringLiteral("a")), QStringLiteral("w"));
         QCOMPARE(
             ConfigText::below(c, QStringLiteral("l")), QStringLiteral("l.1.a=w^l.2.a=x^l.3.a=y^l.size=3"));
-        QCOMPARE(c.appendEntry(l), 4);
+        QCOMPARE(c.appendEntry(l).value_or(-1), 4);
         // Lists counted from 0 put their first entry at 0.
         const NumberedList zero = NumberedList::of(QStringLiteral("z"), {QStringLiteral("a")}, 0);
         AutomationConfig empty = ConfigText::of({});
-        QCOMPARE(empty.appendEntry(zero), 0);
-        QCOMPARE(empty.appendEntry(zero), 1);
+        QCOMPARE(empty.appendEntry(zero).value_or(-1), 0);
+        QCOMPARE(empty.appendEntry(zero).value_or(-1), 1);
         empty.deleteEntry(zero, 0);
         QCOMPARE(empty.text(QStringLiteral("z.size")), QStringLiteral("1"));
     }
@@ -177,13 +179,76 @@ private slots:
         const NumberedList zero = NumberedList::of(QStringLiteral("z"), {QStringLiteral("a")}, 0);
         QCOMPARE(
             ConfigText::of(QStringLiteral("z.size=99999^z.0.a=x^z.7.a=y")).entries(zero), (QList<int>{0, 7}));
-        // The largest count still takes one more entry, at the end or inside.
-        AutomationConfig full = ConfigText::of(QStringLiteral("l.size=2147483647^l.1.a=x"));
-        QCOMPARE(full.appendEntry(l), 2147483647);
+    }
+
+    // The largest count takes no further entry, at the end or inside, and
+    // nothing is replaced; a count beyond it is as full and lists its entries.
+    void listsAtTheLargestCount_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("largest") << "2147483647";
+        QTest::newRow("beyond an int") << "3000000000";
+        QTest::newRow("beyond a machine word") << "99999999999999999999";
+    }
+    void listsAtTheLargestCount()
+    {
+        QFETCH(QString, size);
+        const NumberedList l = NumberedList::of(QStringLiteral("l"), {QStringLiteral("a")});
+        AutomationConfig full = ConfigText::of(
+            QStringLiteral("l.size=") + size + QStringLiteral("^l.1.a=x^l.2147483647.a=last"));
+        const PropertyMap before = full.map();
+        QVERIFY(full.full(l));
+        QCOMPARE(full.entries(l), (QList<int>{1, 2147483647}));
+        QVERIFY(!full.appendEntry(l));
+        QVERIFY(!full.openEntry(l, 1));
+        QCOMPARE(full.map(), before);
+        // A delete still works and leaves room for one more.
+        full.deleteEntry(l, 1);
+        QCOMPARE(full.text(QStringLiteral("l.size")), QStringLiteral("2147483646"));
+        QCOMPARE(full.text(QStringLiteral("l.2147483646.a")), QStringLiteral("last"));
+        QCOMPARE(full.appendEntry(l).value_or(-1), 2147483647);
         QCOMPARE(full.text(QStringLiteral("l.size")), QStringLiteral("2147483647"));
-        full.openEntry(l, 1);
-        QCOMPARE(full.text(QStringLiteral("l.2.a")), QStringLiteral("x"));
-        QCOMPARE(full.text(QStringLiteral("l.size")), QStringLiteral("2147483647"));
+        QVERIFY(!full.has(QStringLiteral("l.2147483647.a")));
+    }
+
+    // Over every arrangement of gaps, the moves that walk only the entries
+    // present leave what a move of every place, one by one, would leave.
+    void listMovesOverGapsMatchAMoveOfEveryPlace()
+    {
+        const NumberedList l
+            = NumberedList::of(QStringLiteral("l"), {QStringLiteral("a"), QStringLiteral("b")});
+        constexpr int n = 6;
+        // Place 7 lies beyond the count: an insert moves into it all the same.
+        for (int present = 0; present < (1 << (n + 1)); ++present) {
+            QString text = QStringLiteral("l.size=%1").arg(n);
+            for (int i = 1; i <= n + 1; ++i)
+                if (present & (1 << (i - 1)))
+                    text += QStringLiteral("^l.%1.a=a%1").arg(i)
+                        + (i % 2 ? QStringLiteral("^l.%1.b=b%1").arg(i) : QString());
+            const auto everyPlace = [&](AutomationConfig &c, int from, int to, int step) {
+                for (int i = from; i != to; i += step)
+                    c.moveEntry(l, i, i - step);
+            };
+            for (int k = 1; k <= n; ++k) {
+                AutomationConfig shifted = ConfigText::of(text), walked = ConfigText::of(text);
+                shifted.deleteEntry(l, k);
+                walked.removeEntry(l, k);
+                everyPlace(walked, k + 1, n + 1, 1);
+                walked.removeEntry(l, n);
+                walked.set(l.countKey, QString::number(n - 1));
+                QVERIFY2(shifted.map() == walked.map(),
+                    qPrintable(QStringLiteral("delete %1 of %2").arg(k).arg(text)));
+
+                shifted = ConfigText::of(text);
+                walked = ConfigText::of(text);
+                QVERIFY(shifted.openEntry(l, k));
+                everyPlace(walked, n, k - 1, -1);
+                walked.removeEntry(l, k);
+                walked.set(l.countKey, QString::number(n + 1));
+                QVERIFY2(shifted.map() == walked.map(),
+                    qPrintable(QStringLiteral("open %1 of %2").arg(k).arg(text)));
+            }
+        }
     }
 
     void storableText()
@@ -329,6 +394,74 @@ private slots:
         r.deleteEntry(1, 1);
         QCOMPARE(ConfigText::below(r.config(), QStringLiteral("rule.1.group.1.")),
             QStringLiteral("rule.1.group.1.rule.size=0"));
+    }
+
+    // Under a count of two thousand million, edits walk only the entries and
+    // points present, and leave them as a move of every place would.
+    void climateEditsUnderAnAbsurdCount()
+    {
+        const QString e = QStringLiteral("rule.1.group.2.rule.");
+        ClimateRules r(ConfigText::of(QStringLiteral("rule.1.groupsize=2000000000^") + point(1, "06:00:00")
+            + QLatin1Char('^') + point(2, "12:00:00")
+            + QStringLiteral("^rule.1.group.2.rule.size=2000000000^rule.1.group.2.rule.3.value=250^"
+                             "rule.1.group.2.rule.3.dev=P3^rule.1.group.2.netctl.size=2000000000^"
+                             "rule.1.group.2.netctl.5.id=n5^")
+            + point(3, "18:00:00")));
+        const auto entry = [](const char *v) {
+            return ClimateRules::Entry{QStringLiteral("P"), QLatin1String(v), "0", "0", "0"};
+        };
+        const auto values = [&] {
+            QStringList out;
+            const NumberedList list = ClimateRules::entries(2);
+            for (int n : r.config().entries(list))
+                out << QStringLiteral("%1:%2").arg(n).arg(
+                    r.config().text(list.key(n, QStringLiteral("value"))));
+            return out.join(QLatin1Char(' '));
+        };
+        using R = ClimateRules::EntryResult;
+        QCOMPARE(values(), QStringLiteral("1:200 3:250"));
+        QCOMPARE(r.addEntry(2, entry("250")), R::Duplicate);
+        QCOMPARE(r.addEntry(2, entry("220")), R::Done);
+        QCOMPARE(values(), QStringLiteral("1:200 2:220 4:250"));
+        QCOMPARE(r.config().text(e + QStringLiteral("4.dev")), QStringLiteral("P3"));
+        QVERIFY(!r.config().has(e + QStringLiteral("3.dev")));
+        QCOMPARE(r.config().text(e + QStringLiteral("size")), QStringLiteral("2000000001"));
+        QCOMPARE(r.updateEntry(2, 4, entry("100")), R::Done);
+        QCOMPARE(values(), QStringLiteral("1:100 2:200 3:220"));
+        QCOMPARE(r.updateEntry(2, 1, entry("300")), R::Done);
+        QCOMPARE(values(), QStringLiteral("1:200 2:220 3:300"));
+        r.deleteEntry(2, 1);
+        QCOMPARE(values(), QStringLiteral("1:220 2:300"));
+        QCOMPARE(r.config().text(e + QStringLiteral("size")), QStringLiteral("2000000000"));
+
+        // Points: an add and a copy find their place among the points present.
+        QCOMPARE(r.addPoint(QStringLiteral("09:00:00")), 2);
+        QCOMPARE(r.start(3), QStringLiteral("12:00:00"));
+        QCOMPARE(r.config().text(QStringLiteral("rule.1.group.3.netctl.5.id")), QStringLiteral("n5"));
+        QCOMPARE(r.config().text(QStringLiteral("rule.1.group.3.rule.2.value")), QStringLiteral("300"));
+        QCOMPARE(r.start(4), QStringLiteral("18:00:00"));
+        QCOMPARE(r.copyPointAs(3, QStringLiteral("20:00:00")), 5);
+        QCOMPARE(r.config().text(QStringLiteral("rule.1.group.5.rule.2.value")), QStringLiteral("300"));
+        QCOMPARE(r.config().text(QStringLiteral("rule.1.group.5.netctl.5.id")), QStringLiteral("n5"));
+        QCOMPARE(r.config().text(ClimateRules::kGroupSize), QStringLiteral("2000000002"));
+        r.deletePoint(3);
+        QStringList starts;
+        for (int g : r.config().entries(ClimateRules::pointList()))
+            starts << QStringLiteral("%1 %2").arg(g).arg(r.start(g).value_or(QString()));
+        QCOMPARE(starts, (QStringList{"1 06:00:00", "2 09:00:00", "3 18:00:00", "4 20:00:00"}));
+        QCOMPARE(r.config().text(ClimateRules::kGroupSize), QStringLiteral("2000000001"));
+        QVERIFY(!r.config().has(QStringLiteral("rule.1.group.3.netctl.5.id")));
+        QVERIFY(r.startExists(QStringLiteral("20:00:00")) && !r.startExists(QStringLiteral("12:00:00")));
+
+        // At the largest count nothing is added, and nothing replaced.
+        r.config().set(ClimateRules::kGroupSize, QStringLiteral("2147483647"));
+        r.config().set(e.left(e.size() - 5) + QStringLiteral("rule.size"), QStringLiteral("2147483647"));
+        const PropertyMap before = r.config().map();
+        QVERIFY(r.full());
+        QCOMPARE(r.addPoint(QStringLiteral("07:00:00")), 0);
+        QCOMPARE(r.copyPointAs(1, QStringLiteral("07:00:00")), 0);
+        QCOMPARE(r.addEntry(2, entry("50")), R::Full);
+        QCOMPARE(r.config().map(), before);
     }
 
     void netRowsRewriteWhole()

@@ -81,6 +81,18 @@ private slots:
         QCOMPARE(c.text(Constraints::interlocks().key(entry, QStringLiteral("ctrl"))), QStringLiteral("b"));
     }
 
+    // At the largest count neither list takes a rule, and none is replaced.
+    void addsRefusedAtTheLargestCount()
+    {
+        AutomationConfig c
+            = ConfigText::of(QStringLiteral("constraint.ds.size=2147483647^constraint.ds.2147483647.name=末^"
+                                            "constraint.ws.size=2147483647^constraint.ws.2147483647.code=p"));
+        const PropertyMap before = c.map();
+        QCOMPARE(Constraints::writeInterlock(c, 0, {"名称", "a", "b"}), 0);
+        QCOMPARE(Constraints::writeWeatherRule(c, 0, {Constraints::Condition::RAIN_SNOW, "", "", "p2"}), 0);
+        QCOMPARE(c.map(), before);
+    }
+
     void deletingMovesLaterRulesWhole()
     {
         // Rule 2 is rain or snow without speeds: it stays without speeds at its new place.

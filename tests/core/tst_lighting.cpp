@@ -127,18 +127,22 @@ private slots:
     void lightGroupsAddInStartOrder()
     {
         AutomationConfig c = groupsOf({QStringLiteral("06:00:00"), QStringLiteral("12:00:00")});
-        QVERIFY(LightRule::add(c, {QStringLiteral("08:30:00"), {}, {}, {}, QStringLiteral("3")}));
+        QCOMPARE(LightRule::add(c, {QStringLiteral("08:30:00"), {}, {}, {}, QStringLiteral("3")}),
+            AddResult::Done);
         QCOMPARE(starts(c), QStringList({"06:00:00/1", "08:30:00/3", "12:00:00/2"}));
-        QVERIFY(LightRule::add(c, {QStringLiteral("05:00:00"), {}, {}, {}, QStringLiteral("4")}));
+        QCOMPARE(LightRule::add(c, {QStringLiteral("05:00:00"), {}, {}, {}, QStringLiteral("4")}),
+            AddResult::Done);
         QCOMPARE(starts(c), QStringList({"05:00:00/4", "06:00:00/1", "08:30:00/3", "12:00:00/2"}));
         const PropertyMap before = c.map();
-        QVERIFY(!LightRule::add(c, {QStringLiteral("12:00:00"), {}, {}, {}, QStringLiteral("5")}));
+        QCOMPARE(LightRule::add(c, {QStringLiteral("12:00:00"), {}, {}, {}, QStringLiteral("5")}),
+            AddResult::Duplicate);
         QCOMPARE(c.map(), before);
         QCOMPARE(c.text(QStringLiteral("rule.3.dev")), QStringLiteral("3"));
         QCOMPARE(c.text(LightRule::groups().key(1, QStringLiteral("end"))), QStringLiteral("00:00:00"));
 
         AutomationConfig empty = ConfigText::of({});
-        QVERIFY(LightRule::add(empty, {QStringLiteral("07:05:00"), {}, {}, {}, QStringLiteral("1")}));
+        QCOMPARE(LightRule::add(empty, {QStringLiteral("07:05:00"), {}, {}, {}, QStringLiteral("1")}),
+            AddResult::Done);
         QCOMPARE(empty.text(QStringLiteral("rule.3.groupsize")), QStringLiteral("1"));
         QCOMPARE(empty.text(QStringLiteral("rule.3.dev")), QStringLiteral("3"));
     }
@@ -167,6 +171,79 @@ private slots:
         LightRule::change(c, group, {start, {}, {}, {}, QStringLiteral("9")});
         QCOMPARE(starts(c), after);
         QCOMPARE(c.text(QStringLiteral("rule.3.groupsize")), QStringLiteral("3"));
+    }
+
+    // Under a count of two thousand million an add, a change and a delete
+    // walk only the groups present and keep them in start order; at the
+    // largest count an add is refused and nothing replaced.
+    void lightGroupsUnderAbsurdCounts()
+    {
+        AutomationConfig c = groupsOf({QStringLiteral("06:00:00"), QStringLiteral("12:00:00")});
+        c.set(LightRule::groups().countKey, QStringLiteral("2000000000"));
+        const auto present = [&] {
+            QStringList out;
+            for (int n : c.entries(LightRule::groups()))
+                out << QStringLiteral("%1 %2/%3")
+                           .arg(n)
+                           .arg(c.text(LightRule::groups().key(n, QStringLiteral("start"))),
+                               c.text(LightRule::groups().key(n, QStringLiteral("delay"))));
+            return out;
+        };
+        QCOMPARE(LightRule::add(c, {QStringLiteral("12:00:00"), {}, {}, {}, QStringLiteral("5")}),
+            AddResult::Duplicate);
+        QCOMPARE(LightRule::add(c, {QStringLiteral("08:30:00"), {}, {}, {}, QStringLiteral("3")}),
+            AddResult::Done);
+        QCOMPARE(present(), QStringList({"1 06:00:00/1", "2 08:30:00/3", "3 12:00:00/2"}));
+        QCOMPARE(c.text(LightRule::groups().countKey), QStringLiteral("2000000001"));
+        LightRule::change(c, 1, {QStringLiteral("13:00:00"), {}, {}, {}, QStringLiteral("9")});
+        QCOMPARE(present(), QStringList({"1 08:30:00/3", "2 12:00:00/2", "3 13:00:00/9"}));
+        LightRule::change(c, 3, {QStringLiteral("05:00:00"), {}, {}, {}, QStringLiteral("9")});
+        QCOMPARE(present(), QStringList({"1 05:00:00/9", "2 08:30:00/3", "3 12:00:00/2"}));
+        c.deleteEntry(LightRule::groups(), 1);
+        QCOMPARE(present(), QStringList({"1 08:30:00/3", "2 12:00:00/2"}));
+        QCOMPARE(c.text(LightRule::groups().countKey), QStringLiteral("2000000000"));
+
+        c.set(LightRule::groups().countKey, QStringLiteral("2147483647"));
+        const PropertyMap before = c.map();
+        QCOMPARE(LightRule::add(c, {QStringLiteral("20:00:00"), {}, {}, {}, QStringLiteral("4")}),
+            AddResult::Full);
+        QCOMPARE(c.map(), before);
+    }
+
+    void timeTableUnderAbsurdCounts()
+    {
+        AutomationConfig c = ConfigText::of({});
+        for (const char *h : {"06", "18"})
+            QCOMPARE(ShadingTimeTable::add(c, QLatin1String(h), QStringLiteral("00")), AddResult::Done);
+        c.set(QStringLiteral("weatherillu.size"), QStringLiteral("2000000000"));
+        // Entry 2 has rules under an absurd count of its own.
+        c.set(QStringLiteral("weatherillu.2.over_max_seconds"), QStringLiteral("9000"));
+        c.set(QStringLiteral("weatherillu.2.rule.size"), QStringLiteral("2000000000"));
+        c.set(QStringLiteral("weatherillu.2.rule.7.lux"), QStringLiteral("0"));
+        const auto present = [&] {
+            QStringList out;
+            for (int n : c.entries(ShadingTimeTable::entries()))
+                out << QStringLiteral("%1 %2").arg(n).arg(ShadingTimeTable::start(c, n));
+            return out;
+        };
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("18"), QStringLiteral("0")), AddResult::Duplicate);
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("12"), QStringLiteral("0")), AddResult::Done);
+        QCOMPARE(present(), QStringList({"1 06:00", "2 12:00", "3 18:00"}));
+        QCOMPARE(c.text(QStringLiteral("weatherillu.3.over_max_seconds")), QStringLiteral("9000"));
+        QCOMPARE(c.text(QStringLiteral("weatherillu.3.rule.7.lux")), QStringLiteral("0"));
+        QCOMPARE(c.text(QStringLiteral("weatherillu.2.rule.size")), QStringLiteral("0"));
+        QVERIFY(!c.has(QStringLiteral("weatherillu.2.rule.7.lux")));
+        QCOMPARE(c.text(QStringLiteral("weatherillu.size")), QStringLiteral("2000000001"));
+        ShadingTimeTable::remove(c, 1);
+        QCOMPARE(present(), QStringList({"1 12:00", "2 18:00"}));
+        QCOMPARE(c.text(QStringLiteral("weatherillu.2.rule.7.lux")), QStringLiteral("0"));
+        QCOMPARE(ConfigText::below(c, QStringLiteral("weatherillu.3.")), QString());
+        QCOMPARE(c.text(QStringLiteral("weatherillu.size")), QStringLiteral("2000000000"));
+
+        c.set(QStringLiteral("weatherillu.size"), QStringLiteral("2147483647"));
+        const PropertyMap before = c.map();
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("20"), QStringLiteral("00")), AddResult::Full);
+        QCOMPARE(c.map(), before);
     }
 
     void shadingRulesSortAndReplace()
@@ -213,23 +290,23 @@ private slots:
     void timeTableAddsInOrder()
     {
         AutomationConfig c = ConfigText::of({});
-        QVERIFY(ShadingTimeTable::add(c, QStringLiteral("6"), QStringLiteral("0")));
-        QVERIFY(ShadingTimeTable::add(c, QStringLiteral("18"), QStringLiteral("00")));
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("6"), QStringLiteral("0")), AddResult::Done);
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("18"), QStringLiteral("00")), AddResult::Done);
         c.set(QStringLiteral("weatherillu.2.over_max_seconds"), QStringLiteral("9000"));
         c.set(QStringLiteral("weatherillu.2.rule.size"), QStringLiteral("1"));
         c.set(QStringLiteral("weatherillu.2.rule.1.lux"), QStringLiteral("0"));
         c.set(QStringLiteral("weatherlight"), QStringLiteral("0"));
-        QVERIFY(ShadingTimeTable::add(c, QStringLiteral("12"), QStringLiteral("0")));
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("12"), QStringLiteral("0")), AddResult::Done);
         QCOMPARE(table(c), QStringList({"06:00//0", "12:00//0", "18:00/9000/1"}));
         QCOMPARE(c.text(QStringLiteral("weatherillu.3.rule.1.lux")), QStringLiteral("0"));
         QCOMPARE(c.text(QStringLiteral("weatherlight")), QStringLiteral("1"));
         QCOMPARE(c.text(QStringLiteral("weatherlight.time")), QStringLiteral("1"));
         QVERIFY(!c.has(QStringLiteral("weatherillu.2.over_max_seconds"))); // the new time has no delays
         const PropertyMap before = c.map();
-        QVERIFY(!ShadingTimeTable::add(c, QStringLiteral("6"), QStringLiteral("0")));
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("6"), QStringLiteral("0")), AddResult::Duplicate);
         QCOMPARE(c.map(), before);
-        QVERIFY(ShadingTimeTable::add(c, QStringLiteral("09"), QStringLiteral("30")));
-        QVERIFY(ShadingTimeTable::add(c, QStringLiteral("10"), QStringLiteral("00")));
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("09"), QStringLiteral("30")), AddResult::Done);
+        QCOMPARE(ShadingTimeTable::add(c, QStringLiteral("10"), QStringLiteral("00")), AddResult::Done);
         QCOMPARE(table(c).mid(1, 2), QStringList({"09:30//0", "10:00//0"}));
     }
 
@@ -237,7 +314,7 @@ private slots:
     {
         AutomationConfig c = ConfigText::of({});
         for (const char *h : {"06", "12", "18"})
-            QVERIFY(ShadingTimeTable::add(c, QLatin1String(h), QStringLiteral("00")));
+            QCOMPARE(ShadingTimeTable::add(c, QLatin1String(h), QStringLiteral("00")), AddResult::Done);
         c.set(QStringLiteral("weatherillu.3.over_max_seconds"), QStringLiteral("3000"));
         c.set(QStringLiteral("weatherillu.3.rule.size"), QStringLiteral("1"));
         c.set(QStringLiteral("weatherillu.3.rule.1.lux"), QStringLiteral("0"));
@@ -259,6 +336,12 @@ private slots:
         QCOMPARE(c.text(QStringLiteral("light.period.1.id")), QStringLiteral("3"));
         QCOMPARE(c.text(QStringLiteral("light.period.2.id")), QStringLiteral("3")); // left as it was
         QCOMPARE(PeriodList::read(c, QStringLiteral("light.period"), fields).size(), 2);
+        // A field that an entry lacks takes its default, by the entry's own keys and not by its row.
+        AutomationConfig gap = ConfigText::of(QStringLiteral(
+            "light.period.size=3^light.period.0.id=1^light.period.2.id=3^light.period.2.hours=09"));
+        QCOMPARE(
+            PeriodList::read(gap, QStringLiteral("light.period"), fields, {{QStringLiteral("hours"), "00"}}),
+            (QList<QStringList>{{"1", "00"}, {"3", "09"}}));
         for (auto [in, out] :
             {std::pair{"", "00"}, {"7", "07"}, {"07", "07"}, {"0", "00"}, {"24", "24"}, {"12", "12"}})
             QCOMPARE(PeriodList::twoDigits(QLatin1String(in)), QLatin1String(out));

@@ -123,6 +123,13 @@ public:
             app->navigator()->replace(kind, data);
         return this->kind() == kind;
     }
+    // The selected zone's configuration as the stand-in keeps it, which an upload replaces.
+    QString &storedConfig()
+    {
+        return farm.farm()
+            .house(1)
+            ->files[QStringLiteral("config/auto/%1.properties").arg(CommonInformation::get().serial())];
+    }
     // The value object `name` of the current view.
     QObject *control(const char *name) const { return view()->property(name).value<QObject *>(); }
 

@@ -223,8 +223,9 @@ private slots:
     }
 
     // Counts far beyond the keys present list only the points and entries that
-    // exist, and each row opens its own.
-    void absurdCountsListTheEntriesPresent()
+    // exist, each row opens its own, and the edits walk only those; at the
+    // largest count an add is refused with a message and nothing replaced.
+    void absurdCountsListAndEditTheEntriesPresent()
     {
         FarmFixture f(QStringLiteral("127.0.145"));
         QVERIFY(openList(f, [](PropertyMap &m) {
@@ -234,7 +235,7 @@ private slots:
             const auto put
                 = [&](const char *k, const char *v) { m.insert(QLatin1String(k), QLatin1String(v)); };
             put("rule.1.dev", "1");
-            put("rule.1.groupsize", "100000");
+            put("rule.1.groupsize", "2000000000");
             put("rule.1.group.1.start", "00:00:00");
             put("rule.1.group.1.end", "00:00:00");
             put("rule.1.group.1.rule.size", "0");
@@ -253,6 +254,82 @@ private slots:
         QCOMPARE(page->datagrid2->rowCount(), 1);
         page->datagrid2->choose(0);
         QCOMPARE(page->temp_value->text(), QStringLiteral("25"));
+
+        // Add, update and delete of an entry.
+        const auto present = [] {
+            const NumberedList list = ClimateRules::entries(5000);
+            const AutomationConfig config;
+            QStringList out;
+            for (int r : config.entries(list))
+                out << QStringLiteral("%1:%2").arg(r).arg(config.text(list.key(r, QStringLiteral("value"))));
+            return out;
+        };
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("20")));
+        QVERIFY(f.tap(QStringLiteral("bt_add")));
+        QCOMPARE(present(), (QStringList{"1:200", "4:250"}));
+        QCOMPARE(at("rule.1.group.5000.rule.size"), QStringLiteral("2000000001"));
+        QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 1));
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("10")));
+        QVERIFY(f.tap(QStringLiteral("bt_update")));
+        QCOMPARE(present(), (QStringList{"1:100", "2:200"}));
+        QVERIFY(chooseRow(f, QStringLiteral("datagrid2"), 0));
+        QVERIFY(f.tap(QStringLiteral("bt_delete")));
+        QCOMPARE(present(), QStringList{"1:200"});
+        QCOMPARE(at("rule.1.group.5000.rule.size"), QStringLiteral("2000000000"));
+        QCOMPARE(page->datagrid2->rowCount(), 1);
+        // A full entry list takes no entry.
+        CommonInformation::get().config->insert(
+            QStringLiteral("rule.1.group.5000.rule.size"), QStringLiteral("2147483647"));
+        const PropertyMap fullEntries = *CommonInformation::get().config;
+        QVERIFY(f.keypad(QStringLiteral("temp_value"), QStringLiteral("30")));
+        QVERIFY(f.tap(QStringLiteral("bt_add")));
+        QTRY_COMPARE(f.popupText(kAlert), AutomationConfig::kListFull);
+        QVERIFY(closeBox(f, kAlert));
+        QCOMPARE(*CommonInformation::get().config, fullEntries);
+        QVERIFY(f.tap(QStringLiteral("backToTempreture")));
+        QTRY_VERIFY(!f.find(QStringLiteral("TempRuleDetailView")));
+
+        // Add, copy and delete of a point.
+        const auto typeStart = [&](const char *hour) {
+            QTRY_COMPARE(f.kind(), QStringLiteral("TempTimeSetupView"));
+            QVERIFY(f.keypad(QStringLiteral("begin_hour"), QLatin1String(hour)));
+            QVERIFY(f.tap(QStringLiteral("bt_complete")));
+            QVERIFY(f.tap(QStringLiteral("button1")));
+        };
+        QVERIFY(f.tap(QStringLiteral("btn_addtm")));
+        typeStart("6");
+        QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
+        QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")),
+            (QStringList{"00:00:00", "06:00:00", "12:00:00"}));
+        QCOMPARE(at("rule.1.group.5001.start"), QStringLiteral("12:00:00"));
+        QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 2));
+        QVERIFY(f.tap(QStringLiteral("btn_copytm")));
+        typeStart("18");
+        QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
+        QCOMPARE(at("rule.1.group.5002.start"), QStringLiteral("18:00:00"));
+        QCOMPARE(at("rule.1.group.5002.rule.1.value"), QStringLiteral("200"));
+        QCOMPARE(at("rule.1.groupsize"), QStringLiteral("2000000002"));
+        QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
+        QVERIFY(f.tap(QStringLiteral("btn_deltm")));
+        QCOMPARE(column(f, "time_datagrid", QStringLiteral("begin")),
+            (QStringList{"06:00:00", "12:00:00", "18:00:00"}));
+        QCOMPARE(at("rule.1.groupsize"), QStringLiteral("2000000001"));
+        QCOMPARE(at("rule.1.group.5000.rule.1.value"), QStringLiteral("200"));
+        QVERIFY(!has("rule.1.group.5002.start"));
+        // A full point list takes no point, by add or by copy.
+        CommonInformation::get().config->insert(
+            QStringLiteral("rule.1.groupsize"), QStringLiteral("2147483647"));
+        const PropertyMap fullPoints = *CommonInformation::get().config;
+        for (const char *button : {"btn_addtm", "btn_copytm"}) {
+            QVERIFY(chooseRow(f, QStringLiteral("time_datagrid"), 0));
+            QVERIFY(f.tap(QLatin1String(button)));
+            typeStart("20");
+            QTRY_COMPARE(f.popupText(kBox), AutomationConfig::kListFull);
+            QVERIFY(closeBox(f, kBox));
+            QCOMPARE(*CommonInformation::get().config, fullPoints);
+            QVERIFY(f.tap(QStringLiteral("button2")));
+            QTRY_COMPARE(f.kind(), QStringLiteral("TemperatureView"));
+        }
     }
 
     void temperatureEntriesInThePopup()

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AutomationConfig.h"
 #include "CommonInformation.h"
 #include "Properties.h"
 #include "Rows.h"
@@ -281,6 +282,29 @@ private slots:
         QTRY_COMPARE(f.kind(), QStringLiteral("TipView"));
         QCOMPARE(f.map().value(QStringLiteral("warn.1.value")), QStringLiteral("300"));
         QCOMPARE(f.map().value(QStringLiteral("warn.size")), QStringLiteral("1"));
+    }
+
+    // A list at the largest count lists its entries and takes no new one.
+    void reminderAddAtTheLargestCount()
+    {
+        Editor f(
+            QStringLiteral("warn.size=2147483647^warn.2147483647.type=0^warn.2147483647.start_time=08:00:00^"
+                           "warn.2147483647.end_time=09:00:00^warn.2147483647.value=250"),
+            QStringLiteral("TipView"));
+        QCOMPARE(f.view()->property("datagrid1").value<TextRows *>()->rowCount(), 1);
+        QVERIFY(f.click(QStringLiteral("btn_add")));
+        QTRY_COMPARE(f.kind(), QStringLiteral("TipConfigView"));
+        for (const char *part :
+            {"begin_hour", "begin_minute", "begin_second", "end_hour", "end_minute", "end_second"})
+            QVERIFY(f.key(QLatin1String(part), QStringLiteral("1")));
+        QVERIFY(f.key(QStringLiteral("value"), QStringLiteral("20")));
+        const PropertyMap before = f.map();
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), AutomationConfig::kListFull);
+        QCOMPARE(f.popup(QStringLiteral("MessageBox"))->property("title").toString(), QStringLiteral("提示"));
+        QVERIFY(f.closeBox());
+        QCOMPARE(f.map(), before);
+        QCOMPARE(f.kind(), QStringLiteral("TipConfigView"));
     }
 
     void reminderKeepsWhatWasNotEdited()

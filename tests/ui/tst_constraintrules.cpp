@@ -257,6 +257,18 @@ private slots:
         QCOMPARE(at("constraint.ds.100000.name"), QStringLiteral("戊"));
         QCOMPARE(view->data_grid->rowCount(), 4);
         QCOMPARE(view->data_grid->text(3, QStringLiteral("name")), QStringLiteral("戊"));
+        // At the largest count an add is refused with a message, and nothing replaced.
+        CommonInformation::get().config->insert(
+            QStringLiteral("constraint.ds.size"), QStringLiteral("2147483647"));
+        CommonInformation::get().config->insert(
+            QStringLiteral("constraint.ds.2147483647.name"), QStringLiteral("末"));
+        const PropertyMap full = *CommonInformation::get().config;
+        f.type(QStringLiteral("cond_name"), QStringLiteral("己"));
+        QVERIFY(f.tap(QStringLiteral("btn_add")));
+        QTRY_COMPARE(f.popupText(kBox), AutomationConfig::kListFull);
+        QCOMPARE(f.popup(kBox)->property("title").toString(), QStringLiteral("提示"));
+        QVERIFY(f.clickPopup(kBox, QStringLiteral("ok")));
+        QCOMPARE(*CommonInformation::get().config, full);
     }
 
     void weatherRulesAddWithExactTenths()

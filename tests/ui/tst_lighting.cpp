@@ -1,6 +1,8 @@
+#include "AutomationConfig.h"
 #include "CommonInformation.h"
 #include "FarmFixture.h"
 #include "Position.h"
+#include "Rows.h"
 #include "TestSuites.h"
 #include "TimeUtil.h"
 
@@ -571,6 +573,119 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("btn_calc_time")));
         QCOMPARE(f.find(QStringLiteral("try_hour"))->property("text").toString(), QStringLiteral("02"));
         QCOMPARE(f.find(QStringLiteral("try_minute"))->property("text").toString(), QStringLiteral("30"));
+    }
+
+    // Under a count of two thousand million the light rule and the time table
+    // add, change and delete among the entries present, in start order; at the
+    // largest count an add is refused with a message and nothing replaced.
+    void lightListsUnderAbsurdCounts()
+    {
+        FarmFixture f(QStringLiteral("127.0.138"));
+        QVERIFY(f.openOnConfig(QStringLiteral("AutoMenuView")));
+        config().insert(QStringLiteral("rule.3.groupsize"), QStringLiteral("2000000000"));
+        f.app->navigator()->replace(QStringLiteral("LightingView"));
+        const auto rows = [&] { return f.view()->property("datagrid1").value<TextRows *>()->rowCount(); };
+        QCOMPARE(rows(), 2);
+        const auto saveGroup = [&](const char *hour) {
+            QVERIFY(opened(f, QStringLiteral("LightRuleSetupView")));
+            QVERIFY(f.keypad(QStringLiteral("begin_hour"), QLatin1String(hour)));
+            QVERIFY(f.keypad(QStringLiteral("begin_minute"), QStringLiteral("0")));
+            QVERIFY(f.keypad(QStringLiteral("begin_second"), QStringLiteral("0")));
+            QVERIFY(f.keypad(QStringLiteral("start_light"), QStringLiteral("9")));
+            QVERIFY(f.keypad(QStringLiteral("end_light"), QStringLiteral("10")));
+            QVERIFY(f.keypad(QStringLiteral("cancel_light"), QStringLiteral("5")));
+            QVERIFY(f.keypad(QStringLiteral("delay"), QStringLiteral("30")));
+            QVERIFY(f.tap(QStringLiteral("button1")));
+        };
+        QVERIFY(f.tap(QStringLiteral("button2")));
+        saveGroup("10");
+        QVERIFY(opened(f, QStringLiteral("LightingView")));
+        QCOMPARE(rows(), 3);
+        QCOMPARE(key("rule.3.groupsize"), QStringLiteral("2000000001"));
+        QCOMPARE(key("rule.3.group.2.start"), QStringLiteral("10:00:00"));
+        QCOMPARE(key("rule.3.group.3.start"), QStringLiteral("13:30:00"));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row0")));
+        QVERIFY(f.tap(QStringLiteral("button3")));
+        saveGroup("14");
+        QVERIFY(opened(f, QStringLiteral("LightingView")));
+        QCOMPARE(key("rule.3.group.1.start"), QStringLiteral("10:00:00"));
+        QCOMPARE(key("rule.3.group.3.start"), QStringLiteral("14:00:00"));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row2")));
+        QVERIFY(f.tap(QStringLiteral("button4")));
+        QCOMPARE(rows(), 2);
+        QCOMPARE(key("rule.3.groupsize"), QStringLiteral("2000000000"));
+
+        config().insert(QStringLiteral("rule.3.groupsize"), QStringLiteral("2147483647"));
+        const PropertyMap full = config();
+        QVERIFY(f.tap(QStringLiteral("button2")));
+        saveGroup("20");
+        QVERIFY(closeBox(f, AutomationConfig::kListFull));
+        QCOMPARE(f.kind(), QStringLiteral("LightRuleSetupView"));
+        QCOMPARE(config(), full);
+
+        // The time table: an add between the entries present, a delete, and the full list.
+        config().insert(QStringLiteral("weatherillu.size"), QStringLiteral("2000000000"));
+        f.app->navigator()->replace(QStringLiteral("WSTimeConfigView"));
+        QCOMPARE(rows(), 2);
+        QVERIFY(f.keypad(QStringLiteral("start_hour"), QStringLiteral("9")));
+        QVERIFY(f.keypad(QStringLiteral("start_minute"), QStringLiteral("0")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
+        QCOMPARE(rows(), 3);
+        QCOMPARE(key("weatherillu.size"), QStringLiteral("2000000001"));
+        QCOMPARE(key("weatherillu.2.start_hour"), QStringLiteral("09"));
+        QCOMPARE(key("weatherillu.3.over_max_seconds"), QStringLiteral("180000"));
+        QCOMPARE(key("weatherillu.3.rule.1.lux"), QStringLiteral("60000"));
+        QVERIFY(f.tap(QStringLiteral("datagrid1_row0")));
+        QVERIFY(f.tap(QStringLiteral("button4")));
+        QCOMPARE(rows(), 2);
+        QCOMPARE(key("weatherillu.size"), QStringLiteral("2000000000"));
+        QCOMPARE(key("weatherillu.1.start_hour"), QStringLiteral("09"));
+        QVERIFY(!config().contains(QStringLiteral("weatherillu.3.start_hour")));
+        config().insert(QStringLiteral("weatherillu.size"), QStringLiteral("2147483647"));
+        const PropertyMap fullTable = config();
+        QVERIFY(f.keypad(QStringLiteral("start_hour"), QStringLiteral("20")));
+        QVERIFY(f.tap(QStringLiteral("button2")));
+        QVERIFY(closeBox(f, AutomationConfig::kListFull));
+        QCOMPARE(config(), fullTable);
+    }
+
+    // Groups stored with a gap between them: each shows and keeps its own
+    // ending through an OK without edits and the upload.
+    void sunsetGroupsWithAGapKeepTheirEndings()
+    {
+        FarmFixture f(QStringLiteral("127.0.137"));
+        QVERIFY(f.openOnConfig(QStringLiteral("AddLightMenuView")));
+        config().insert(QStringLiteral("fill_light.sunset2.size"), QStringLiteral("3"));
+        for (auto [i, minute] : {std::pair{0, "30"}, {2, "45"}}) {
+            const QString p = QStringLiteral("fill_light.sunset2.%1.").arg(i);
+            config().insert(p + QStringLiteral("id"), QString::number(i + 1));
+            config().insert(p + QStringLiteral("name"), QStringLiteral("LED%1组").arg(i + 1));
+            config().insert(p + QStringLiteral("offset"), QStringLiteral("0"));
+            config().insert(p + QStringLiteral("light_intensity"), QStringLiteral("8000"));
+            config().insert(p + QStringLiteral("umol"), QStringLiteral("0"));
+            config().insert(p + QStringLiteral("byMolTime"), QStringLiteral("1"));
+            config().insert(p + QStringLiteral("minute"), QLatin1String(minute));
+        }
+        f.app->navigator()->replace(QStringLiteral("MultiLightSunsetSetupView"));
+        auto *rows = f.view()->property("grid_lights").value<TextRows *>();
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->text(0, QStringLiteral("end")), QStringLiteral("30 分钟"));
+        QCOMPARE(rows->text(1, QStringLiteral("end")), QStringLiteral("45 分钟"));
+        QVERIFY(f.tap(QStringLiteral("btn_sure")));
+        QVERIFY(opened(f, QStringLiteral("AddLightMenuView")));
+
+        f.app->navigator()->replace(QStringLiteral("AutoMenuView"));
+        QVERIFY(f.click(QStringLiteral("btn_save")));
+        QVERIFY(closeBox(f, QStringLiteral("更新成功")));
+        const PropertyMap stored = mapOf(f.storedConfig());
+        QCOMPARE(stored.value(QStringLiteral("fill_light.sunset2.size")), QStringLiteral("2"));
+        for (auto [i, minute] : {std::pair{0, "30"}, {1, "45"}}) {
+            const QString p = QStringLiteral("fill_light.sunset2.%1.").arg(i);
+            QCOMPARE(stored.value(p + QStringLiteral("byMolTime")), QStringLiteral("1"));
+            QCOMPARE(stored.value(p + QStringLiteral("minute")), QLatin1String(minute));
+            QCOMPARE(stored.value(p + QStringLiteral("umol")), QStringLiteral("0"));
+        }
+        QCOMPARE(stored.value(QStringLiteral("fill_light.sunset2.1.name")), QStringLiteral("LED3组"));
     }
 };
 TW_TEST_SUITE(TestLighting);

@@ -73,12 +73,9 @@ void MultiLightSunsetSetupView::created()
         input->setText(config.text(QStringLiteral("fill_light.sunset2.") + QLatin1String(key)));
     isCancelBy2DaysLight->setChecked(
         config.text(QStringLiteral("fill_light.sunset2.is_cancel_by_days_light")) == QLatin1String("1"));
-    const QString prefix = QStringLiteral("fill_light.sunset2");
-    entries_ = PeriodList::read(config, prefix, kFields);
-    const NumberedList list = NumberedList::of(prefix, kFields, 0);
-    for (int i = 0; i < entries_.size(); ++i)
-        if (!config.has(list.key(i, QStringLiteral("byMolTime"))))
-            entries_[i][5] = QStringLiteral("0");
+    // An entry stored without its ending kind ends by light sum.
+    entries_ = PeriodList::read(config, QStringLiteral("fill_light.sunset2"), kFields,
+        {{QStringLiteral("byMolTime"), QStringLiteral("0")}});
     showEntries();
 }
 

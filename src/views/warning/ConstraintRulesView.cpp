@@ -36,6 +36,11 @@ void ConstraintRulesView::update_clickHandler(bool add)
     if (!acceptable())
         return;
     AutomationConfig config;
+    if (add && config.full(list())) {
+        if (auto *boxes = CommonInformation::get().messageBoxes)
+            boxes->show(AutomationConfig::kListFull, QStringLiteral("提示"));
+        return;
+    }
     write(config, add ? 0 : data_grid->selectedEntry());
     updateRuleData();
 }

@@ -114,8 +114,12 @@ void TipConfigView::save()
     AutomationConfig config;
     const auto &list = Reminders::list();
     int entry = entry_;
-    if (!update_ || entry < 1)
-        entry = config.appendEntry(list);
+    if (!update_ || entry < 1) {
+        const auto added = config.appendEntry(list);
+        if (!added)
+            return box(AutomationConfig::kListFull, QStringLiteral("提示"));
+        entry = *added;
+    }
     config.set(list.key(entry, QStringLiteral("type")), QString::number(type));
     config.set(list.key(entry, QStringLiteral("start_time")), startText);
     config.set(list.key(entry, QStringLiteral("end_time")), endText);

@@ -90,6 +90,8 @@ void TemperatureDetailView::save(bool update)
     if (result == ClimateRules::EntryResult::Duplicate)
         return alert(QStringLiteral("已经存在温度[") + temp_value->text()
             + QStringLiteral("]的配置，请返回修改现有温度的配置"));
+    if (result == ClimateRules::EntryResult::Full)
+        return alert(AutomationConfig::kListFull);
     updateRuleData();
 }
 

@@ -47,9 +47,11 @@ void TempTimeSetupView::button1_clickHandler()
         return climate::notice(
             QStringLiteral("已经存在时间[") + t + QStringLiteral("]的配置，请返回修改现有时间的配置"),
             QStringLiteral("警告"));
+    if (isTimeCopy_ && (source_ < 1 || source_ > rules.points()))
+        return climate::notice(QStringLiteral("请选择要拷贝的时间点"), QStringLiteral("拷贝错误"));
+    if (rules.full())
+        return climate::notice(AutomationConfig::kListFull, QStringLiteral("提示"));
     if (isTimeCopy_) {
-        if (source_ < 1 || source_ > rules.points())
-            return climate::notice(QStringLiteral("请选择要拷贝的时间点"), QStringLiteral("拷贝错误"));
         rules.copyPointAs(source_, t);
     } else {
         rules.addPoint(t);

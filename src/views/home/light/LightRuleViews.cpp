@@ -181,9 +181,16 @@ void LightRuleSetupView::button1_clickHandler()
     AutomationConfig config;
     if (update_) {
         LightRule::change(config, timeRow, group);
-    } else if (!LightRule::add(config, group)) {
-        return refuse(QStringLiteral("已经存在时间[%1]的配置，请返回修改现有时间的配置").arg(start),
-            QStringLiteral("警告"));
+    } else {
+        switch (LightRule::add(config, group)) {
+        case AddResult::Done:
+            break;
+        case AddResult::Duplicate:
+            return refuse(QStringLiteral("已经存在时间[%1]的配置，请返回修改现有时间的配置").arg(start),
+                QStringLiteral("警告"));
+        case AddResult::Full:
+            return refuse(AutomationConfig::kListFull, QStringLiteral("提示"));
+        }
     }
     open(QStringLiteral("LightingView"));
 }

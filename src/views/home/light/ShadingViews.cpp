@@ -177,11 +177,17 @@ void WSTimeConfigView::button2_clickHandler()
     if (start_minute->text().isEmpty())
         return box(QStringLiteral("请输入光照有效的开始时间(分钟)"), QStringLiteral("提示"));
     AutomationConfig config;
-    if (!ShadingTimeTable::add(config, start_hour->text(), start_minute->text())) {
+    switch (ShadingTimeTable::add(config, start_hour->text(), start_minute->text())) {
+    case AddResult::Done:
+        break;
+    case AddResult::Duplicate: {
         QString h = start_hour->text(), m = start_minute->text();
         Util::fullTheTextInput(h);
         Util::fullTheTextInput(m);
         return box(QStringLiteral("已经存在时间[%1:%2]，请设定规则").arg(h, m), QStringLiteral("提示"));
+    }
+    case AddResult::Full:
+        return box(AutomationConfig::kListFull, QStringLiteral("提示"));
     }
     updateTimeData();
 }
