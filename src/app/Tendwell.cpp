@@ -12,11 +12,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tendwell_StylePlugin)
@@ -33,25 +35,46 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     if (!options.settings.system_name.isEmpty())
         Device::setSystemName(options.settings.system_name);
 
-    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Reading the system's fonts takes the first text several milliseconds;
+    // a thread of its own does it while the window and the layouts load.
+    fonts_.reset(QThread::create([] { QFontDatabase::families(); }));
+    fonts_->start();
+    engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Modules that load on first use (video) lie beside the program.
     engine_->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
-    const QUrl shell(QStringLiteral("qrc:/qt/qml/Tendwell/App/Main.qml"));
-    // The first view's layout and the modules it imports load on the engine's
-    // loader thread while the window and its graphics are set up.
+    // The stage's layout and the first view's, with the modules they import,
+    // load on the engine's loader thread while the window below loads the
+    // graphics driver here.
+    QQmlComponent shell(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/App/Stage.qml")),
+        QQmlComponent::Asynchronous);
     if (const QUrl first = viewForm(firstKind(editionCode(options.settings))); !first.isEmpty())
         firstForm_ = std::make_unique<QQmlComponent>(engine_.get(), first, QQmlComponent::Asynchronous);
-    engine_->load(shell);
-    if (!stage())
-        qFatal("Tendwell: the main window could not be built");
-    navigator_ = std::make_unique<Navigator>(engine_.get(), stage());
-    popups_ = std::make_unique<PopupHost>(engine_.get(), stage());
+
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(QStringLiteral("Tendwell"));
+    window_->setPosition(0, 0);
+    window_->resize(405, 720);
+    window_->setMinimumSize({405, 720});
+    window_->setMaximumSize({405, 720});
+
+    // Waits for the stage's layout, when the loader has not finished it yet.
+    QQmlComponent layout(engine_.get(), shell.url(), QQmlComponent::PreferSynchronous);
+    auto *item = qobject_cast<QQuickItem *>(layout.createWithInitialProperties(
+        {{QStringLiteral("parent"), QVariant::fromValue(window_->contentItem())}}));
+    if (!item)
+        qFatal("Tendwell: the main window could not be built: %s", qPrintable(layout.errorString()));
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(window_.get());
+    stage_ = item;
+    navigator_ = std::make_unique<Navigator>(engine_.get(), stage_);
+    popups_ = std::make_unique<PopupHost>(engine_.get(), stage_);
     registerViewKinds(*navigator_);
 }
 
 Tendwell::~Tendwell()
 {
+    fonts_->wait();
     auto &ci = CommonInformation::get();
     if (ci.navigator == navigator_.get())
         ci.navigator = nullptr;
@@ -61,17 +84,9 @@ Tendwell::~Tendwell()
         delete current;
 }
 
-QQuickWindow *Tendwell::window() const
-{
-    return engine_->rootObjects().isEmpty() ? nullptr
-                                            : qobject_cast<QQuickWindow *>(engine_->rootObjects().first());
-}
+QQuickWindow *Tendwell::window() const { return window_.get(); }
 
-QQuickItem *Tendwell::stage() const
-{
-    auto *w = window();
-    return w ? w->findChild<QQuickItem *>(QStringLiteral("stage")) : nullptr;
-}
+QQuickItem *Tendwell::stage() const { return stage_; }
 
 int Tendwell::editionCode(const Settings &settings)
 {
@@ -133,6 +148,7 @@ void Tendwell::initme()
         qWarning("%s is not in this build; opening the greenhouse login", qPrintable(first));
         first = QStringLiteral("GreenHouseLoginView");
     }
+    fonts_->wait();
     navigator_->replace(first);
     firstForm_.reset();
     if (auto *w = window())

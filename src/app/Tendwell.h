@@ -7,10 +7,11 @@
 
 class Navigator;
 class PopupHost;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
+class QThread;
 
 // The application: one window holding one view navigator.
 class Tendwell : public QObject {
@@ -31,7 +32,7 @@ public:
     QQuickWindow *window() const;
     QQuickItem *stage() const;
     Navigator *navigator() const { return navigator_.get(); }
-    QQmlApplicationEngine *engine() const { return engine_.get(); }
+    QQmlEngine *engine() const { return engine_.get(); }
 
     static int editionCode(const Settings &settings);
     // The view that a launch of this edition opens on.
@@ -41,9 +42,12 @@ public:
 
 private:
     Options options_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlEngine> engine_;
     // The first view's layout, loading while the window is made.
     std::unique_ptr<QQmlComponent> firstForm_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QThread> fonts_;
+    QQuickItem *stage_ = nullptr; // a child of the window
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<PopupHost> popups_;
 };

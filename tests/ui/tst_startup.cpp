@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "Invocations.h"
 #include "Platform.h"
+#include "SavedSignIns.h"
 #include "TestNet.h"
 #include "TestSuites.h"
 
@@ -26,6 +27,14 @@ private slots:
             "name=\"主风机\"/></g></t></h>");
         f.start();
         QCOMPARE(f.kind(), QStringLiteral("GreenHouseLoginView"));
+        // The first window: 405 × 720 at the screen's corner, neither resizable
+        // nor maximisable, with the login scaled to its width.
+        QCOMPARE(f.window()->framePosition(), QPoint(0, 0));
+        QCOMPARE(f.window()->size(), QSize(405, 720));
+        QCOMPARE(f.window()->minimumSize(), QSize(405, 720));
+        QCOMPARE(f.window()->maximumSize(), QSize(405, 720));
+        QVERIFY(f.window()->isVisible());
+        QCOMPARE(f.app->navigator()->current()->width() * f.app->stage()->scale(), 405.0);
         QCOMPARE(f.home.read(QStringLiteral("cockie.dat")), QByteArray("usercode=moved\n"));
         QVERIFY(QDir(f.home.config() + QStringLiteral("runtime")).exists());
         QVERIFY(QDir(stored).isEmpty());
@@ -274,6 +283,28 @@ private slots:
         f.start();
         QVERIFY(!CommonInformation::get().showExit());
         QVERIFY(!f.find(QStringLiteral("bt_exit")));
+    }
+
+    // A known newer version puts its notice in place of the sign-in; without
+    // one the sign-in stands alone (the notice is built only when shown).
+    void updateNoticeStandsInPlaceOfSignIn()
+    {
+        Settings s = AppFixture::defaults();
+        s.system_name = QStringLiteral("iPhone OS 17");
+        for (const bool update : {true, false}) {
+            CheckVersion::isUpdate = update;
+            CheckVersion::warning = QStringLiteral("请更新到新版本");
+            AppFixture f(s);
+            f.start();
+            QQuickItem *warning = f.find(QStringLiteral("warning"));
+            QCOMPARE(warning != nullptr, update);
+            if (warning)
+                QCOMPARE(warning->property("text").toString(), QStringLiteral("请更新到新版本"));
+            QCOMPARE(f.find(QStringLiteral("bt_login")) != nullptr, !update);
+            QCOMPARE(f.find(QStringLiteral("usercode")) != nullptr, !update);
+        }
+        CheckVersion::isUpdate = false;
+        CheckVersion::warning.clear();
     }
 };
 TW_TEST_SUITE(TestStartup);

@@ -131,31 +131,12 @@ Item {
             Layout.topMargin: 12
         }
     }
-    Section {
-        x: Theme.pad
-        y: 420
-        width: parent.width - 2 * Theme.pad
-        visible: page.view.noticeShown
-        title: "有新版本"
+    // The update notice is built only when it is shown, so that the first
+    // frame does not wait for it.
+    Repeater {
+        model: page.view.noticeShown ? [page.view] : []
 
-        Text {
-            objectName: page.view.warning.name
-            text: page.view.warning.text
-            wrapMode: Text.Wrap
-            font.family: Theme.font
-            font.pixelSize: Theme.fontBody
-            color: Theme.text
-            Layout.fillWidth: true
-        }
-        ActionButton {
-            control: page.view.bt_update
-            imageSequence: "1"
-            Layout.fillWidth: true
-        }
-        ActionButton {
-            control: page.view.bt_cancel
-            imageSequence: "2"
-            Layout.fillWidth: true
+        UpdateNotice {
         }
     }
     Column {
@@ -177,6 +158,37 @@ Item {
             font.family: Theme.font
             font.pixelSize: Theme.fontSmall
             anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+
+    component UpdateNotice: Section {
+        id: notice
+
+        required property GreenHouseLoginView modelData
+
+        x: Theme.pad
+        y: 420
+        width: parent.width - 2 * Theme.pad
+        title: "有新版本"
+
+        Text {
+            objectName: notice.modelData.warning.name
+            text: notice.modelData.warning.text
+            wrapMode: Text.Wrap
+            font.family: Theme.font
+            font.pixelSize: Theme.fontBody
+            color: Theme.text
+            Layout.fillWidth: true
+        }
+        ActionButton {
+            control: notice.modelData.bt_update
+            imageSequence: "1"
+            Layout.fillWidth: true
+        }
+        ActionButton {
+            control: notice.modelData.bt_cancel
+            imageSequence: "2"
+            Layout.fillWidth: true
         }
     }
 }
