@@ -52,6 +52,19 @@ public:
         clock.advance(ms);
         QCoreApplication::processEvents();
     }
+    // Lets a poll of `ms` send message `code` once more, answered cut after
+    // `bytes` bytes, and lets that reply in.
+    bool pollCut(int code, int bytes, int ms)
+    {
+        const qsizetype heard = farm.heard(code).size();
+        farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = code, .bytes = bytes});
+        tick(ms);
+        if (!QTest::qWaitFor([&] { return farm.heard(code).size() == heard + 1; }, 5000)
+            || farm.heard(code).last().reply.size() != 1 + bytes)
+            return false;
+        QTest::qWait(50);
+        return true;
+    }
     // Signs in with real clicks in the local-network mode.
     bool signIn(const QString &user, const QString &password)
     {

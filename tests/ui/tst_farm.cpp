@@ -62,12 +62,7 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("groundwet")));
         // A reply that ends before or inside its zone count keeps every row.
         for (int bytes : {3, 4}) {
-            const qsizetype heard = f.farm.heard(9).size();
-            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
-            f.tick(10000);
-            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
-            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
-            QTest::qWait(50);
+            QVERIFY(f.pollCut(9, bytes, 10000));
             QCOMPARE(rows->rowCount(), 3);
             QCOMPARE(role(rows, 1, "name"), QStringLiteral("2号畜禽舍"));
         }

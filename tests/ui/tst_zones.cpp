@@ -258,16 +258,8 @@ private slots:
         const int rows = model->rowCount();
         QVERIFY(rows >= 2);
         zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("222")}};
-        const auto cutPoll = [&](int bytes) {
-            const qsizetype heard = f.farm.heard(9).size();
-            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
-            f.tick(10000);
-            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
-            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
-            QTest::qWait(50);
-        };
         for (int bytes : {3, 4}) {
-            cutPoll(bytes);
+            QVERIFY(f.pollCut(9, bytes, 10000));
             QCOMPARE(model->rowCount(), rows);
             QCOMPARE(temperature(0), QStringLiteral("21.1"));
         }
@@ -282,7 +274,7 @@ private slots:
         QTRY_VERIFY(!f.popup(QStringLiteral("MessageBox")));
         zones[0].pinned = {{QStringLiteral("temprature"), QStringLiteral("233")}};
         for (int bytes : {3, 4}) {
-            cutPoll(bytes);
+            QVERIFY(f.pollCut(9, bytes, 10000));
             QCOMPARE(drawn(f.find(QStringLiteral("tx_temperature"))).value(0), QStringLiteral("22.2"));
         }
 
