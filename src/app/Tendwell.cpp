@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,8 +36,15 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     if (!options.settings.system_name.isEmpty())
         Device::setSystemName(options.settings.system_name);
 
-    // Reading the system's fonts takes the first text several milliseconds;
-    // a thread of its own does it while the window and the layouts load.
+    // Making the first window loads the graphics driver, some 50 ms here, and
+    // reading the system's fonts takes the first text several more: threads of
+    // their own do both while the layouts load and the first view is built.
+    graphics_.reset(QThread::create([] {
+#if QT_CONFIG(opengl)
+        QOpenGLContext::supportsThreadedOpenGL();
+#endif
+    }));
+    graphics_->start();
     fonts_.reset(QThread::create([] { QFontDatabase::families(); }));
     fonts_->start();
     engine_ = std::make_unique<QQmlEngine>();
@@ -44,28 +52,19 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     // Modules that load on first use (video) lie beside the program.
     engine_->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     // The stage's layout and the first view's, with the modules they import,
-    // load on the engine's loader thread while the window below loads the
-    // graphics driver here.
+    // load on the engine's loader thread.
     QQmlComponent shell(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tendwell/App/Stage.qml")),
         QQmlComponent::Asynchronous);
     if (const QUrl first = viewForm(firstKind(editionCode(options.settings))); !first.isEmpty())
         firstForm_ = std::make_unique<QQmlComponent>(engine_.get(), first, QQmlComponent::Asynchronous);
 
-    window_ = std::make_unique<QQuickWindow>();
-    window_->setTitle(QStringLiteral("Tendwell"));
-    window_->setPosition(0, 0);
-    window_->resize(405, 720);
-    window_->setMinimumSize({405, 720});
-    window_->setMaximumSize({405, 720});
-
     // Waits for the stage's layout, when the loader has not finished it yet.
+    // The stage goes into the window once the first view stands on it.
     QQmlComponent layout(engine_.get(), shell.url(), QQmlComponent::PreferSynchronous);
-    auto *item = qobject_cast<QQuickItem *>(layout.createWithInitialProperties(
-        {{QStringLiteral("parent"), QVariant::fromValue(window_->contentItem())}}));
+    auto *item = qobject_cast<QQuickItem *>(layout.create());
     if (!item)
         qFatal("Tendwell: the main window could not be built: %s", qPrintable(layout.errorString()));
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParent(window_.get());
     stage_ = item;
     navigator_ = std::make_unique<Navigator>(engine_.get(), stage_);
     popups_ = std::make_unique<PopupHost>(engine_.get(), stage_);
@@ -74,6 +73,7 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
 
 Tendwell::~Tendwell()
 {
+    graphics_->wait();
     fonts_->wait();
     auto &ci = CommonInformation::get();
     if (ci.navigator == navigator_.get())
@@ -82,6 +82,23 @@ Tendwell::~Tendwell()
         ci.messageBoxes = nullptr;
     if (auto *current = navigator_->current())
         delete current;
+    // A stage that never went into a window belongs to nothing else.
+    if (!window_)
+        delete stage_;
+}
+
+void Tendwell::makeWindow()
+{
+    graphics_->wait();
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(QStringLiteral("Tendwell"));
+    window_->setPosition(0, 0);
+    window_->resize(405, 720);
+    window_->setMinimumSize({405, 720});
+    window_->setMaximumSize({405, 720});
+    stage_->setParentItem(window_->contentItem());
+    stage_->setParent(window_.get());
+    fitToScreen();
 }
 
 QQuickWindow *Tendwell::window() const { return window_.get(); }
@@ -151,8 +168,8 @@ void Tendwell::initme()
     fonts_->wait();
     navigator_->replace(first);
     firstForm_.reset();
-    if (auto *w = window())
-        w->show();
+    makeWindow();
+    window_->show();
 }
 
 void Tendwell::onInvokeEvent(const QStringList &arguments)
@@ -160,8 +177,13 @@ void Tendwell::onInvokeEvent(const QStringList &arguments)
     auto &ci = CommonInformation::get();
     if (arguments.contains(QStringLiteral("win")))
         ci.standalone = false;
+    fitToScreen();
+}
+
+void Tendwell::fitToScreen()
+{
     auto *w = window();
-    if (ci.os == OS::WINDOWS && w) {
+    if (CommonInformation::get().os == OS::WINDOWS && w) {
         const int height = Device::screenSize().height() - 50;
         const int width = qRound(height * 9 / 16.0);
         w->setMinimumSize({width, height});

@@ -41,13 +41,18 @@ public:
     static void moveStoredFiles();
 
 private:
+    // Made once the first view is built, with the stage in it.
+    void makeWindow();
+    // On Windows the window is as high as the screen less 50 pixels.
+    void fitToScreen();
     Options options_;
     std::unique_ptr<QQmlEngine> engine_;
     // The first view's layout, loading while the window is made.
     std::unique_ptr<QQmlComponent> firstForm_;
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QThread> graphics_;
     std::unique_ptr<QThread> fonts_;
-    QQuickItem *stage_ = nullptr; // a child of the window
+    QQuickItem *stage_ = nullptr; // a child of the window once there is one
     std::unique_ptr<Navigator> navigator_;
     std::unique_ptr<PopupHost> popups_;
 };

@@ -61,8 +61,17 @@ void View::fillScreen()
 {
     auto &ci = CommonInformation::get();
     QWindow *w = appWindow();
-    if (!w)
+    if (!w) {
+        // The first view is built before the window that shows it.
+        connect(
+            this, &QQuickItem::windowChanged, this,
+            [this](QQuickWindow *window) {
+                if (window)
+                    fillScreen();
+            },
+            Qt::SingleShotConnection);
         return;
+    }
     const QSize screen = Device::screenSize();
     // Already full-screen: the size kept before stays the one to go back to.
     if (!(w->size() == screen && ci.n_width && ci.n_height)) {

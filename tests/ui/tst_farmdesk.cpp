@@ -27,7 +27,8 @@ QObject *signInDesk(FarmFixture &f, QSize size)
 {
     Device::setScreenSize(size);
     f.start();
-    if (f.kind() != QLatin1String("WinLogin")
+    // The login fills the screen from its first frame.
+    if (f.kind() != QLatin1String("WinLogin") || f.window()->size() != size
         || !QTest::qWaitFor([] { return Properties::exists(QStringLiteral("houseconfig.xml")); }, 5000))
         return nullptr;
     f.screenshot().save(
@@ -527,12 +528,7 @@ private slots:
         const int shown = win->roomlist->rowCount();
         QVERIFY(shown > 0);
         for (int bytes : {3, 4}) {
-            const qsizetype heard = f.farm.heard(9).size();
-            f.farm.addRule(standin::ReplyRule{.kind = standin::ReplyRule::Cut, .code = 9, .bytes = bytes});
-            f.tick(5000);
-            QTRY_COMPARE(f.farm.heard(9).size(), heard + 1);
-            QCOMPARE(f.farm.heard(9).last().reply.size(), 1 + bytes);
-            QTest::qWait(50);
+            QVERIFY(f.pollCut(9, bytes, 5000));
             QCOMPARE(win->roomlist->rowCount(), shown);
         }
     }
