@@ -36,12 +36,17 @@ Tendwell::Tendwell(const Options &options, QObject *parent) : QObject(parent), o
     if (!options.settings.system_name.isEmpty())
         Device::setSystemName(options.settings.system_name);
 
-    // Making the first window loads the graphics driver, some 50 ms here, and
-    // reading the system's fonts takes the first text several more: threads of
-    // their own do both while the layouts load and the first view is built.
-    graphics_.reset(QThread::create([] {
+    // Under X11 the making of the first window loads the graphics driver, some
+    // 50 ms, and reading the system's fonts takes the first text several more:
+    // threads of their own do both while the layouts load and the first view
+    // is built. Elsewhere the driver loads with the window, as it always has.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    graphics_.reset(QThread::create([x11] {
 #if QT_CONFIG(opengl)
-        QOpenGLContext::supportsThreadedOpenGL();
+        if (x11)
+            QOpenGLContext::supportsThreadedOpenGL();
+#else
+        Q_UNUSED(x11);
 #endif
     }));
     graphics_->start();

@@ -20,6 +20,19 @@ class TestIrrigation : public QObject {
         return qobject_cast<WaterJobView *>(f.view());
     }
 
+    // Types a job's start and end, each "h:m:s", into the timed-job inputs.
+    static void setTimes(WaterJobByTimeView *t, const char *from, const char *to)
+    {
+        const QStringList a = QString::fromLatin1(from).split(QLatin1Char(':'));
+        const QStringList b = QString::fromLatin1(to).split(QLatin1Char(':'));
+        t->begin->hour->setText(a[0]);
+        t->begin->minute->setText(a[1]);
+        t->begin->second->setText(a[2]);
+        t->end->hour->setText(b[0]);
+        t->end->minute->setText(b[1]);
+        t->end->second->setText(b[2]);
+    }
+
 private slots:
     void workedExamples()
     {
@@ -158,12 +171,7 @@ private slots:
         QVERIFY(f.farm.heard(14).isEmpty());
 
         // Add: parts are padded, the start may equal the end, and the job goes last.
-        t->begin->hour->setText(QStringLiteral("9"));
-        t->begin->minute->setText(QStringLiteral("5"));
-        t->begin->second->setText(QStringLiteral("0"));
-        t->end->hour->setText(QStringLiteral("9"));
-        t->end->minute->setText(QStringLiteral("5"));
-        t->end->second->setText(QStringLiteral("0"));
+        setTimes(t, "9:5:0", "9:5:0");
         t->button3_clickHandler();
         QTRY_COMPARE(f.farm.heard(14).size(), 1);
         QTRY_COMPARE(f.popupText(QStringLiteral("MessageBox")), QStringLiteral("更新完成"));
@@ -282,12 +290,7 @@ private slots:
             return out;
         };
 
-        t->begin->hour->setText(QStringLiteral("9"));
-        t->begin->minute->setText(QStringLiteral("5"));
-        t->begin->second->setText(QStringLiteral("0"));
-        t->end->hour->setText(QStringLiteral("9"));
-        t->end->minute->setText(QStringLiteral("30"));
-        t->end->second->setText(QStringLiteral("0"));
+        setTimes(t, "9:5:0", "9:30:0");
         t->button3_clickHandler();
         QMap<QString, QString> left{{QStringLiteral("job.1.start"), QStringLiteral("17:30:00")},
             {QStringLiteral("job.1.end"), QStringLiteral("18:00:00")}, {QStringLiteral("job.size"), deleted}};
@@ -344,22 +347,12 @@ private slots:
             QTRY_VERIFY(f.popup(QStringLiteral("MessageBox")));
             f.clickPopup(QStringLiteral("MessageBox"), QStringLiteral("ok"));
         };
-        const auto setTimes = [&](const char *from, const char *to) {
-            const QStringList a = QString::fromLatin1(from).split(QLatin1Char(':'));
-            const QStringList b = QString::fromLatin1(to).split(QLatin1Char(':'));
-            t->begin->hour->setText(a[0]);
-            t->begin->minute->setText(a[1]);
-            t->begin->second->setText(a[2]);
-            t->end->hour->setText(b[0]);
-            t->end->minute->setText(b[1]);
-            t->end->second->setText(b[2]);
-        };
 
         // A day without jobs answers the empty job text; its first job can be added.
         QVERIFY(f.click(QStringLiteral("water02")));
         QTRY_COMPARE(f.farm.heard(13).size(), 1);
         QCOMPARE(f.farm.heard(13)[0].reply.mid(1, 7), QStringLiteral("0130000"));
-        setTimes("6:0:0", "6:30:0");
+        setTimes(t, "6:0:0", "6:30:0");
         QTest::qWait(100); // the answer reaches the screen
         t->button3_clickHandler();
         QTRY_COMPARE(f.farm.heard(14).size(), 1);
@@ -396,7 +389,7 @@ private slots:
         t->dateChanged(QStringLiteral("20260603"));
         QTRY_COMPARE(f.farm.heard(13).last().message.right(8), QStringLiteral("20260603"));
         QTest::qWait(100);
-        setTimes("7:0:0", "7:15:0");
+        setTimes(t, "7:0:0", "7:15:0");
         t->button3_clickHandler();
         QTRY_COMPARE(f.farm.heard(14).size(), 4);
         QCOMPARE(f.farm.heard(14)[3].message.left(head("20260603").size() + 4), head("20260603") + "0051");
